@@ -1,0 +1,88 @@
+#pragma once
+// Helpers for driving the real windows as a user would: find controls by name, type into
+// fields, click buttons, press Return, read texts.
+#include "model/Globals.h"
+#include "windows/common/ListBox.h"
+#include "windows/common/NumberText.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+namespace Gui {
+
+// The control of that name in a window; fails the test (returns null) when it is missing.
+template <class T>
+T* control(QWidget* window, const char* name)
+{
+    T* found = window ? window->findChild<T*>(QLatin1String(name)) : nullptr;
+    if (!found)
+        qWarning("control %s not found", name);
+    return found;
+}
+
+// Replaces the text of a field by typing, as a user would (select all, type).
+inline void type(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    else
+        QTest::keyClicks(field, text);
+}
+
+inline void click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+inline void pressReturn(QWidget* window)
+{
+    QTest::keyClick(window, Qt::Key_Return);
+}
+
+inline QString text(QWidget* window, const char* name)
+{
+    if (auto* label = window->findChild<QLabel*>(QLatin1String(name)))
+        return label->text();
+    if (auto* field = window->findChild<QLineEdit*>(QLatin1String(name)))
+        return field->text();
+    if (auto* button = window->findChild<QAbstractButton*>(QLatin1String(name)))
+        return button->text();
+    qWarning("control %s not found", name);
+    return QString();
+}
+
+inline double number(QWidget* window, const char* name)
+{
+    return numberValue(text(window, name));
+}
+
+// Sends the window an activation, as the platform does when it comes to the front.
+inline void activate(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    QEvent event(QEvent::WindowActivate);
+    QApplication::sendEvent(window, &event);
+}
+
+// Sets the accepted bulk composition directly, as the composition window's "next" leaves it.
+inline void setFluid(const MoleFractions& x, double salinity = 0)
+{
+    Globals::fraction = x;
+    Globals::massNaCl = salinity;
+}
+
+inline MoleFractions pure(Species s)
+{
+    MoleFractions x{};
+    x[Globals::index(s)] = 1.0;
+    return x;
+}
+
+}  // namespace Gui

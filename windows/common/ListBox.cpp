@@ -1,0 +1,77 @@
+#include "windows/common/ListBox.h"
+
+#include "windows/common/Controls.h"
+
+#include <QHeaderView>
+
+ListBox::ListBox(QWidget* parent, const char* name, QRect designRect, const QList<int>& columnPercent, QFont font)
+    : QTableWidget(0, static_cast<int>(columnPercent.size()), parent), m_percent(columnPercent)
+{
+    setObjectName(QLatin1String(name));
+    setFont(font);
+    Controls::place(this, designRect);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setFont(font);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setWordWrap(false);
+    fitColumns();
+}
+
+void ListBox::setHeadings(const QStringList& headings)
+{
+    setHorizontalHeaderLabels(headings);
+}
+
+void ListBox::removeAllRows()
+{
+    setRowCount(0);
+}
+
+int ListBox::addRow(const QString& first)
+{
+    const int row = rowCount();
+    insertRow(row);
+    for (int column = 0; column < columnCount(); ++column)
+        setCell(row, column, column == 0 ? first : QString());
+    return row;
+}
+
+void ListBox::setCell(int row, int column, const QString& text)
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return;
+    QTableWidgetItem* item = this->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem();
+        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (m_editable.contains(column))
+            flags |= Qt::ItemIsEditable;
+        item->setFlags(flags);
+        setItem(row, column, item);
+    }
+    item->setText(text);
+}
+
+QString ListBox::cell(int row, int column) const
+{
+    const QTableWidgetItem* item = this->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void ListBox::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    fitColumns();
+}
+
+void ListBox::fitColumns()
+{
+    const int width = viewport()->width();
+    for (int column = 0; column < m_percent.size(); ++column)
+        setColumnWidth(column, width * m_percent[column] / 100);
+}
