@@ -1,4 +1,4 @@
-// The picture accessors of piece-02.md, Part 2.203 (and Part 0.2): one per
+// The picture accessors: one per
 // picture, named after it. Each loads ":/pictures/<file name>" from the
 // application's resources when it is first asked, keeps the picture for the
 // rest of the run and hands out that same (implicitly shared) QPixmap. A load

@@ -1,11 +1,9 @@
-#include <QApplication>
-#include <QWidget>
+#include "app/App.h"
+#include "app/Startup.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QWidget start;
-    start.setWindowTitle(QStringLiteral("Start"));
-    start.show();
+    App app(argc, argv);
+    startUp();
     return app.exec();
 }

@@ -106,13 +106,15 @@ double dAdT(const MoleFractions& x, double w, double T);
 // Pressure (MPa) at T (K) and V (cm3/mol); 0 unless V > b (then aMixture is not called).
 double Pressure(const MoleFractions& x, double w, double T, double V);
 // Temperature (K) at which Pressure(x, w, T, V) = P, damped secant iteration (at most 500
-// passes). *converged (if given) is true only when the stopping test was met with V > b and
-// a finite positive result; otherwise the return value is the last estimate, not a result.
+// passes). *converged (if given) is true only when the stopping test was met with V > b, a
+// finite positive result and a residual small on the scale of the pressure; otherwise the
+// return value is the last estimate, not a result (windows show "no solution").
 double Temperature(const MoleFractions& x, double w, double P, double V, bool* converged = nullptr);
 // The step rule of the secant iterations: half the secant step through (u_prev, f_prev) and
 // (u, f); when f == f_prev != 0, twice lastStep if u == u_prev, else (u - u_prev)/2.
 double HalfSecantStep(double u, double u_prev, double f, double f_prev, double lastStep);
-// Roots of z^3 + c2 z^2 + c1 z + c0 = 0 in closed form (see CubicRoots); zeros when p q is 0 or NaN.
+// Roots of z^3 + c2 z^2 + c1 z + c0 = 0 in closed form (see CubicRoots); zeros when p q of
+// the reduced cubic is 0 or NaN (also for p = 0 or q = 0) and when a root is not finite.
 CubicRoots CubicEquation(double c2, double c1, double c0);
 // The three molar volumes (cm3/mol) at T (K) and P (MPa); zeros at P = 0 or NaN. Calls
 // aMixture then bMixture.
@@ -141,13 +143,14 @@ double da0dn(std::int64_t i, const MoleFractions& x, double w, double T);
 // ---- Vapour pressures and first-approach estimates (Part 1.105) --------------------------
 
 // Vapour pressure (MPa) of species i at T (K); refills the species tables. 0 for i outside
-// 0..14 and for T <= 0.
+// 0..14. At T <= 0 the species with temperature correlations give 0 (their limit T -> 0+);
+// NaCl, Ar, C3H8, iC4H10, nC4H10 (straight line) and H2 (0.1) keep their rules.
 double SaturationPressure(std::int64_t i, double T);
 // Raoult pressure (MPa) of x at T: mode 0 bubble point sum x_i Psat_i, mode 1 dew point
 // 1/sum(x_i/Psat_i) (0 if that sum is not positive); other modes 0.
 double RaoultPressure(const MoleFractions& x, double T, std::int64_t mode);
 // Wilson distribution coefficients K_i = (Pc_i/P) exp(5.373 (1 + w_i)(1 - Tc_i/T)); all 1
-// unless T > 0 and P > 0.
+// unless T > 0 and P > 0 (and 1 where both terms overflow, so no entry is NaN).
 SpeciesArray WilsonDistribution(double T, double P);
 // Truncates x to multiples of 1e-12 and renormalises it in place to sum 1 (unchanged when the
 // truncated sum is exactly 1); returns the truncated sum. A sum of 0 leaves x unchanged and

@@ -1,4 +1,4 @@
-// The 47 picture resources and their accessors (piece-02.md, Part 2.203):
+// The 47 picture resources and their accessors:
 // every accessor gives a picture of exactly its canvas size, read from a file
 // of the format that its extension names, and a second call gives the same
 // shared picture; a load that fails keeps nothing and is tried again.
@@ -29,7 +29,7 @@ struct Case {
     const char* format; // "jpeg" or "tiff"
 };
 
-// The table of Part 2.203: picture, image file, canvas size; the format is the one the extension names.
+// The picture table: picture, image file, canvas size; the format is the one the extension names.
 const Case kCases[] = {
     {"Logo10", PictureResources::Logo10, "Logo10.jpg", 354, 74, "jpeg"},
     {"pressure", PictureResources::pressure, "pressure.JPG", 201, 45, "jpeg"},

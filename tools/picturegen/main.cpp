@@ -1,5 +1,4 @@
-// picturegen: renders the 47 picture resources of Tavrin B (piece-02.md,
-// Part 2.203) from their formula text and writes them, at exactly the size of
+// picturegen: renders the 47 picture resources of Tavrin B from their formula text and writes them, at exactly the size of
 // the canvas that shows each, in the format that its file extension names.
 //
 //   picturegen <output directory> [--sheet <file.png>] [--preview <directory>]
@@ -55,7 +54,7 @@ void drawVapour(QPainter&, QSize);
 // Spinodal matrix in the notation of the spinodal window: A the Helmholtz
 // energy, V the volume, b and c the mole numbers of components b and c.
 // Critical point: the same matrix M in general notation (V and the mole numbers
-// n_i of the present species after the first; as in Part 7.102, a subscript i
+// n_i of the present species after the first; as in the stability matrix, a subscript i
 // stands for the derivative with respect to n_i); M' is M with its last row
 // replaced by the gradient of det M.
 const std::vector<Picture>& pictures()
