@@ -1,4 +1,4 @@
-// Part 1.101: shared state and species data.
+// Shared state and species data.
 #include "model/Globals.h"
 
 namespace Globals {
@@ -9,7 +9,7 @@ struct SpeciesRecord {
     double Ttrip, Tcrit, Pcrit, Vcrit, Acentric, MM;
 };
 
-// The species table of Part 1.101, values exactly as stored.
+// The species table, values exactly as stored.
 constexpr std::array<SpeciesRecord, 15> SpeciesTable = {{
     {1074, 3900, 26, 0, 0, 58.442468},                           // 0 NaCl
     {273.16, 647.096, 22.064, 56, 0.3449, 18.01528},             // 1 H2O

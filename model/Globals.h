@@ -1,4 +1,4 @@
-// Tavrin B - fluid model core (piece-01, Parts 1.101 to 1.107): the shared state of the
+// Tavrin B - fluid model core: the shared state of the
 // program and every routine of the modified Redlich-Kwong model of H2O-NaCl-gas fluids.
 //
 // Plain C++20, no Qt. One thread: the routines are not reentrant, because several of them
@@ -53,7 +53,7 @@ constexpr std::string_view speciesName(std::int64_t i)
     return (i >= 0 && i < 15) ? SpeciesNames[static_cast<std::size_t>(i)] : std::string_view{};
 }
 
-// ---- Shared state (Part 1.101): 22 properties, all live for the whole run ----------------
+// ---- Shared state: 22 properties, all live for the whole run ----------------
 
 inline MoleFractions fraction{};                      // bulk composition incl. NaCl (mole fractions)
 inline double massNaCl = 0;                           // salinity w, mass % NaCl in the H2O-NaCl solution
@@ -82,14 +82,14 @@ inline std::int64_t thermo = 0;                       // function of the thermod
 // Run once at program start; tests call it to reset the shared state.
 void initialise();
 
-// ---- Species data (Part 1.101) -----------------------------------------------------------
+// ---- Species data -----------------------------------------------------------
 
 // Fills Ttrip, Tcrit, Pcrit, Vcrit and Acentric with the fixed species constants.
 void CriticalValues();
 // Fills MM with the fixed molar masses (g/mol).
 void MolecularMasses();
 
-// ---- Mixing rules (Part 1.102) -----------------------------------------------------------
+// ---- Mixing rules -----------------------------------------------------------
 
 // a of the mixture, sum of x_i x_j a_ij (MPa cm6 K^0.5 mol^-2); rewrites Globals::a (15 x 15)
 // and the species tables. NaN for T <= 0 or T not a number; pairs with weight 0 are skipped.
@@ -101,7 +101,7 @@ double a0(double w, double T);
 // d(a_mix)/dT at constant composition (MPa cm6 K^-0.5 mol^-2); reads Tcrit/Pcrit, writes nothing.
 double dAdT(const MoleFractions& x, double w, double T);
 
-// ---- Equation-of-state solutions (Part 1.103) --------------------------------------------
+// ---- Equation-of-state solutions --------------------------------------------
 
 // Pressure (MPa) at T (K) and V (cm3/mol); 0 unless V > b (then aMixture is not called).
 double Pressure(const MoleFractions& x, double w, double T, double V);
@@ -126,7 +126,7 @@ double VolumeChoice(CubicRoots& roots, std::int64_t mode);
 // Mass density (g/cm3) of x at V (cm3/mol): sum MM_i x_i / V; refills MM. No guard on V.
 double Density(const MoleFractions& x, double V);
 
-// ---- Fugacities and first composition derivatives (Part 1.104) ---------------------------
+// ---- Fugacities and first composition derivatives ---------------------------
 
 // Writes all 15 Globals::Coefficient (phi_i) and Globals::Fugacity (x_i phi_i P, MPa) at
 // (T, P, V); coefficients 1 and fugacities 0 unless P != 0, T > 0 and V > b.
@@ -140,7 +140,7 @@ double dwdn(std::int64_t i, const MoleFractions& x);
 // da0/dn_i through the salinity: always 0 by the model's definition.
 double da0dn(std::int64_t i, const MoleFractions& x, double w, double T);
 
-// ---- Vapour pressures and first-approach estimates (Part 1.105) --------------------------
+// ---- Vapour pressures and first-approach estimates --------------------------
 
 // Vapour pressure (MPa) of species i at T (K); refills the species tables. 0 for i outside
 // 0..14. At T <= 0 the species with temperature correlations give 0 (their limit T -> 0+);
@@ -154,17 +154,19 @@ double RaoultPressure(const MoleFractions& x, double T, std::int64_t mode);
 SpeciesArray WilsonDistribution(double T, double P);
 // Truncates x to multiples of 1e-12 and renormalises it in place to sum 1 (unchanged when the
 // truncated sum is exactly 1); returns the truncated sum. A sum of 0 leaves x unchanged and
-// returns 0. Does not touch Globals::IntegerFraction.
+// returns 0 (a sum that is not finite likewise leaves x unchanged). Exact 64-bit integer
+// arithmetic where the scaled entries and their sum fit, doubles otherwise. Does not touch
+// Globals::IntegerFraction, which keeps what the user typed.
 double Normaliser(MoleFractions& x);
 
-// ---- Ideal-gas properties (Part 1.106) ---------------------------------------------------
+// ---- Ideal-gas properties ---------------------------------------------------
 
 // Ideal-gas property of the mixture at T (K), standard state 298.15 K / 0.1 MPa: mode 0 Cp
 // J/(mol K), 1 entropy J/(mol K), 2 enthalpy J/mol (from the elements); other modes 0.
 // Species with x_i < 1e-12 (or not finite) are absent. 0 for T <= 0 or not a number.
 double IdealGas(std::int64_t mode, const MoleFractions& x, double T);
 
-// ---- Thermodynamic functions (Part 1.107), relative to the ideal-gas data ----------------
+// ---- Thermodynamic functions, relative to the ideal-gas data ----------------
 
 // Internal energy U (J/mol) at (T, V); 0 unless V > 0 and T > 0.
 double Energy(const MoleFractions& x, double w, double T, double V);
