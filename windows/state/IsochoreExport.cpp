@@ -1,0 +1,99 @@
+#include "windows/state/IsochoreExport.h"
+
+#include "windows/common/NumberText.h"
+#include "windows/common/Units.h"
+#include "windows/state/PressureText.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+#include <iconv.h>
+
+namespace IsochoreExport {
+
+bool usableStep(double Tmin, double Tmax, double step)
+{
+    // Doubles are spaced widest at the top of the range: a step that moves the temperature
+    // there moves it everywhere below, so the loop ends.
+    const double top = std::max(Tmin, Tmax);
+    return step > 0 && top + step > top && !((Tmax - Tmin) / step >= MaxRows);
+}
+
+Refusal check(double tmin, double tmax, double step, double V)
+{
+    const double Tmin = tmin + Units::CelsiusOffset;
+    const double Tmax = tmax + Units::CelsiusOffset;
+    Refusal refusal;
+    refusal.minimum = !(Tmin >= 0);
+    refusal.interval = !usableStep(Tmin, Tmax, step);
+    refusal.molarVolume = !std::isfinite(V);
+    return refusal;
+}
+
+QString fileName(double V)
+{
+    return numberText(V) + QStringLiteral(".txt");
+}
+
+QStringList lines(double tmin, double tmax, double step, double V)
+{
+    QStringList out = {
+        QStringLiteral("Bowers-Helgeson equation of state"),
+        QStringLiteral("reference: Bowers & Helgeson (1983)"),
+        QStringLiteral("reference: Drummel (1999)"),
+        QStringLiteral("Temperature, Pressure"),
+        QStringLiteral("(Celsius), (MPa)"),
+    };
+    // The running temperature is accumulated in kelvin from one step below the minimum.
+    const double Tend = Units::CelsiusOffset + tmax;
+    for (double T = (tmin - step) + Units::CelsiusOffset; T += step, Tend >= T;)
+        out << numberText(T - Units::CelsiusOffset) + QStringLiteral(", ") + pressureText(T, V);
+    return out;
+}
+
+bool toWindows1252(const QString& text, QByteArray& bytes)
+{
+    iconv_t converter = iconv_open("WINDOWS-1252", "UTF-8");
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return false;
+    QByteArray utf8 = text.toUtf8();
+    // Every character takes one byte in Windows-1252 and at least one in UTF-8.
+    bytes.resize(utf8.size());
+    char* in = utf8.data();
+    char* out = bytes.data();
+    std::size_t inLeft = static_cast<std::size_t>(utf8.size());
+    std::size_t outLeft = static_cast<std::size_t>(bytes.size());
+    const bool converted = iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+    iconv_close(converter);
+    bytes.resize(bytes.size() - static_cast<qsizetype>(outLeft));
+    return converted && inLeft == 0;
+}
+
+QString writeLines(const QString& name, const QStringList& lines)
+{
+    const QFileInfo info(name);
+    if (info.isSymLink())
+        return name + QStringLiteral(" is a link");
+    if (info.isDir())
+        return name + QStringLiteral(" is a folder");
+    QByteArray bytes;
+    if (!toWindows1252(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), bytes))
+        return QStringLiteral("text without a Windows-1252 form");
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    // A failed write makes commit() fail and leaves the old file as it was.
+    file.write(bytes);
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+QString write(double tmin, double tmax, double step, double V)
+{
+    return writeLines(fileName(V), lines(tmin, tmax, step, V));
+}
+
+}  // namespace IsochoreExport
