@@ -5,8 +5,13 @@
 #include "windows/common/ListBox.h"
 #include "windows/common/NumberText.h"
 
+#include "windows/common/WindowBase.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -40,6 +45,15 @@ inline void click(QAbstractButton* button)
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
 
+// Clicks a radio button on its indicator, which a user can hit also when the caption is empty.
+inline void clickIndicator(QRadioButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect indicator = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+    QTest::mouseClick(button, Qt::LeftButton, {}, indicator.center());
+}
+
 inline void pressReturn(QWidget* window)
 {
     QTest::keyClick(window, Qt::Key_Return);
@@ -69,6 +83,32 @@ inline void activate(QWidget* window)
     window->activateWindow();
     QEvent event(QEvent::WindowActivate);
     QApplication::sendEvent(window, &event);
+}
+
+// The window as the procedure chooser opens it: instance, shown, activated.
+template <class W>
+W* open()
+{
+    W* window = W::instance();
+    showWindow(window);
+    activate(window);
+    return window;
+}
+
+// Closes a window as the user does and lets it go.
+inline void close(QWidget* window)
+{
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Closes every window of the program.
+inline void closeAll()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<WindowBase*>(widget))
+            widget->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Sets the accepted bulk composition directly, as the composition window's "next" leaves it.

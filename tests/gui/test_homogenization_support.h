@@ -18,11 +18,7 @@ inline BubbleDewPoint* openWindow()
     return window;
 }
 
-inline void closeWindow(QWidget* window)
-{
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+inline void closeWindow(QWidget* window) { Gui::close(window); }
 
 inline MoleFractions fluid(std::initializer_list<std::pair<Species, double>> parts)
 {

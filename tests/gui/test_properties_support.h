@@ -17,21 +17,8 @@
 
 namespace Props {
 
-// The window as the procedure chooser opens it: instance, shown, activated.
-template <class W>
-W* open()
-{
-    W* window = W::instance();
-    showWindow(window);
-    Gui::activate(window);
-    return window;
-}
-
-inline void close(QWidget* window)
-{
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using Gui::close;
+using Gui::open;
 
 inline QList<QRadioButton*> roots(QWidget* window)
 {
@@ -160,11 +147,7 @@ inline bool calculatesTypedState(QWidget* window)
 // Clicks a root button on its indicator, which a user can hit also when the caption is empty.
 inline void choose(QWidget* window, const char* root)
 {
-    QRadioButton* button = Gui::control<QRadioButton>(window, root);
-    QStyleOptionButton option;
-    option.initFrom(button);
-    const QRect indicator = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
-    QTest::mouseClick(button, Qt::LeftButton, {}, indicator.center());
+    Gui::clickIndicator(Gui::control<QRadioButton>(window, root));
 }
 
 inline QStringList column(QWidget* window, int column)

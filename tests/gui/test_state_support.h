@@ -16,33 +16,9 @@
 
 namespace State {
 
-// The window as the procedure chooser opens it: instance, shown, activated.
-template <class W>
-W* open()
-{
-    W* window = W::instance();
-    showWindow(window);
-    Gui::activate(window);
-    return window;
-}
-
-// Closes every window of the program, as the user does, and lets them go.
-inline void closeAll()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<WindowBase*>(widget))
-            widget->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// Clicks a radio button on its indicator, which a user can hit also when the caption is empty.
-inline void clickIndicator(QRadioButton* button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    const QRect indicator = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
-    QTest::mouseClick(button, Qt::LeftButton, {}, indicator.center());
-}
+using Gui::clickIndicator;
+using Gui::closeAll;
+using Gui::open;
 
 // What a user does to one control: types the text into the named field, or presses the
 // named button.
