@@ -19,6 +19,13 @@
 
 namespace Gui {
 
+// One second of wall time, in milliseconds; the sanitizers slow the code down several times.
+#ifdef TAVRIN_SANITIZED_BUILD
+inline constexpr qint64 SecondInThisBuild = 10000;
+#else
+inline constexpr qint64 SecondInThisBuild = 1000;
+#endif
+
 // The control of that name in a window; fails the test (returns null) when it is missing.
 template <class T>
 T* control(QWidget* window, const char* name)

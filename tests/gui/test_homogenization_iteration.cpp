@@ -245,7 +245,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         click(button("calculate"));
-        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < Gui::SecondInThisBuild, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(text(w, "ResultText"), NoSolution);
         QCOMPARE(text(w, "Answer"), QStringLiteral("-"));
         QCOMPARE(list(w, "ListBoxVmX")->rowCount(), 1);
@@ -301,7 +301,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         click(button("calculate"));
-        QVERIFY(timer.elapsed() < 1000);
+        QVERIFY(timer.elapsed() < Gui::SecondInThisBuild);
         QVERIFY(!text(w, "ResultText").isEmpty());
     }
 };
