@@ -491,6 +491,27 @@ private slots:
         QVERIFY(!(l->item(row, 0)->flags() & Qt::ItemIsEditable));
     }
 
+    // A click only opens the value cell: left without typing, the shared compositions keep
+    // their full precision rather than the 7 digits the cell shows.
+    void clickAloneStoresNothing()
+    {
+        setFluid(fluid({{Species::H2O, 0.7}, {Species::CO2, 0.2}, {Species::CH4, 0.1}}));
+        type(field(w, "dataEntryTh"), "450");
+        click(button(w, "FirstApproach"));
+        const MoleFractions x = Globals::xgas, y = Globals::ygas;
+        // The Wilson-distributed phase Y holds more digits than its cells show.
+        QVERIFY(numberValue(rows(w, "ListBoxPhaseY")["CO2"]) != y[2]);
+        for (const QString& name : StartLists) {
+            ListBox* l = list(w, name);
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(1, 0)).center());
+            auto* editor = qobject_cast<QLineEdit*>(l->indexWidget(l->model()->index(1, 1)));
+            QVERIFY(editor);
+            QTest::keyClick(editor, Qt::Key_Escape);
+        }
+        QCOMPARE(Globals::xgas, x);
+        QCOMPARE(Globals::ygas, y);
+    }
+
     // The iteration starts from the compositions typed into the first-approach lists, scaled
     // to a sum of 1: both phases set to the bulk, at a pressure where the fluid has a single
     // root, are one fluid at the first point evaluated, 2.5 % below the start value.

@@ -151,6 +151,11 @@ private slots:
         QVERIFY2(P > 10 && P < 15, qPrintable(text(w, "Answer")));
         // The vapour is richer in CO2 than the liquid.
         QVERIFY(listed(w, "ListBoxPhaseY1", "CO2") > 0.01);
+        // The distribution coefficients left for the liquid-vapour window are y_i / x_i.
+        for (const auto& [i, species] : {std::pair{1, QStringLiteral("H2O")}, std::pair{2, QStringLiteral("CO2")}}) {
+            const double K = listed(w, "ListBoxPhaseY1", species) / listed(w, "ListBoxPhaseX1", species);
+            QVERIFY2(std::fabs(Globals::K_liq_vap[static_cast<std::size_t>(i)] / K - 1) < 1e-5, qPrintable(species));
+        }
 
         // The fugacities listed agree species by species.
         for (const QString& species : {QStringLiteral("H2O"), QStringLiteral("CO2")}) {
@@ -174,6 +179,29 @@ private slots:
         click(button("calculate"));
         QVERIFY(text(w, "ResultText").startsWith("Solution after "));
         QVERIFY(std::fabs(number(w, "Answer") / P - 1) < 1e-6);
+    }
+
+    // Dew point of a vapour of 90 % water and 10 % CO2 at 200 C. The vapour carries water at
+    // about its vapour pressure, 1.555 MPa (steam tables), so the dew pressure is near
+    // 1.555 / 0.9 = 1.728 MPa; the gas's non-ideality moves it by a few per cent and the
+    // little CO2 the first drop dissolves by less: the band allows 10 %.
+    void dewPointOfMoistCO2()
+    {
+        setFluid(fluid({{Species::H2O, 0.9}, {Species::CO2, 0.1}}));
+        solve("473.15", false, "Vapour1");
+        QVERIFY2(text(w, "ResultText").startsWith("Solution after "), qPrintable(text(w, "ResultText")));
+        const double P = number(w, "Answer");
+        QVERIFY2(std::fabs(P / (1.555 / 0.9) - 1) < 0.1, qPrintable(text(w, "Answer")));
+        // The bulk is the vapour, the lighter phase, marked as the solution; the drop is water.
+        QCOMPARE(text(w, "PhaseY1"), QStringLiteral("Phase Y, solution"));
+        QCOMPARE(text(w, "PhaseX1"), QStringLiteral("Phase X"));
+        QVERIFY(molarVolume("ListBoxVmY") > 10 * molarVolume("ListBoxVmX"));
+        QCOMPARE(listed(w, "ListBoxPhaseY1", "CO2"), 0.1);
+        QVERIFY(listed(w, "ListBoxPhaseX1", "H2O") > 0.99);
+        for (const QString& species : {QStringLiteral("H2O"), QStringLiteral("CO2")}) {
+            const double fX = listed(w, "ListBoxPhaseX2", species), fY = listed(w, "ListBoxPhaseY2", species);
+            QVERIFY2(std::fabs(fX / fY - 1) < 1e-6, qPrintable(species));
+        }
     }
 
     void givenPressure_data()
@@ -200,6 +228,28 @@ private slots:
         QVERIFY2(text(w, "ResultText").startsWith("Solution after "), qPrintable(text(w, "ResultText")));
         QVERIFY2(std::fabs(number(w, "Answer") - 573.15) < 1e-3, qPrintable(text(w, "Answer")));
         QCOMPARE(text(w, "Dimension2"), QStringLiteral("Kelvin"));
+    }
+
+    // The iteration takes its given temperature from the last first approach, not from the
+    // field typed since, and writes neither the stored temperature nor the pressure.
+    void givenQuantityFromTheFirstApproach()
+    {
+        setFluid(pure(Species::H2O));
+        solve("573.15", false, "Liquid1");
+        const QString atFirstApproach = text(w, "Answer");
+        const double T = Globals::TempKelvin, P = Globals::PresMPa;
+        QCOMPARE(T, 573.15);
+
+        type(field("dataEntryTh"), "473.15");
+        type(field("dataEntry2"), "8");
+        click(button("calculate"));
+        QVERIFY2(text(w, "ResultText").startsWith("Solution after "), qPrintable(text(w, "ResultText")));
+        QCOMPARE(text(w, "Answer"), atFirstApproach);
+        // No mode chosen since the reset: Liquid mode's compositions, no phase marked.
+        QCOMPARE(text(w, "PhaseX1"), QStringLiteral("Phase X"));
+        QCOMPARE(text(w, "PhaseY1"), QStringLiteral("Phase Y"));
+        QCOMPARE(Globals::TempKelvin, T);
+        QCOMPARE(Globals::PresMPa, P);
     }
 
     void stalledRunIsNoSolution_data()

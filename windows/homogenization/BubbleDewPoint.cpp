@@ -74,7 +74,12 @@ void openValueCell(ListBox* list, int row)
     QTableWidgetItem* value = list->item(row, 1);
     if (!value)
         return;
-    value->setFlags(value->flags() | Qt::ItemIsEditable);
+    {
+        // A change of flags reports the cell as changed; that is no edit, and storing the
+        // shown text would cut the phase's fraction to the 7 digits on screen.
+        const QSignalBlocker quiet(list);
+        value->setFlags(value->flags() | Qt::ItemIsEditable);
+    }
     list->editItem(value);
 }
 
