@@ -43,7 +43,7 @@ double SaturationPressure(std::int64_t i, double T)
     }
 
     // Species with temperature correlations: at T <= 0 (below every triple point) the limit of
-    // their out-of-range formulas as T -> 0+, which is 0 (the implementer's choice of the Part).
+    // their out-of-range formulas as T -> 0+, which is 0 (no window asks for such a temperature).
     if (T <= 0) return 0;
 
     switch (i) {
@@ -168,7 +168,7 @@ double Normaliser(MoleFractions& x)
     }
 
     if (integerPath) {
-        // The exact path of the Part: integers compared and added exactly.
+        // The exact path: integers compared and added exactly.
         if (S == PrecisionFactor) return 1.0;
         if (S == 0) return 0;   // no renormalised form: x is left unchanged
         const double dS = static_cast<double>(S);

@@ -50,7 +50,7 @@ double dwdn(std::int64_t i, const MoleFractions& x)
 
 double da0dn(std::int64_t /*i*/, const MoleFractions& /*x*/, double /*w*/, double /*T*/)
 {
-    // The Part forms (p d) a0 with the polynomial p = 0 + 0 w + 0 w^2 for NaCl and H2O and 0
+    // The model forms (p d) a0 with the polynomial p = 0 + 0 w + 0 w^2 for NaCl and H2O and 0
     // for every other species: the salinity slope of a0 is 0 by the model's definition. The
     // product is not formed, so an infinite a0 or dw/dn cannot turn it into NaN.
     return 0;

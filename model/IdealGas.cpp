@@ -89,7 +89,7 @@ double enthalpyTerm(int k, double T)
 double IdealGas(std::int64_t mode, const MoleFractions& x, double T)
 {
     if (mode < 0 || mode > 2) return 0;
-    // No caller asks for T <= 0 (each tests T > 0 first); the implementer's choice is 0.
+    // No caller asks for T <= 0 (each tests T > 0 first); 0 keeps such a call harmless.
     if (!(T > 0)) return 0;
 
     double sum = 0;

@@ -9,10 +9,10 @@
 namespace Globals::detail {
 
 inline constexpr double R = 8.314472;            // J/(mol K) = MPa cm3/(mol K)
-inline constexpr double R2 = 69.130444638784;    // R squared, as the Parts write it
+inline constexpr double R2 = 69.130444638784;    // R squared, written as its own constant
 inline constexpr double Celsius = 273.15;
 
-// The Redlich-Kwong factor 2^(1/3) - 1, formed with the power function as the Parts say.
+// The Redlich-Kwong factor 2^(1/3) - 1, formed with the power function at each use.
 inline double k() { return std::pow(2.0, 0.3333333333333333) - 1.0; }
 
 // True when i is a valid species index 0..14.

@@ -57,8 +57,8 @@ double Enthalpy(const MoleFractions& x, double w, double T, double V)
     const double sqrtT = std::sqrt(T);
     const double Lp = std::log((V + bm) / V);
     const double Ho = IdealGas(2, x, T);
-    // The Part's formula plus L+ a' sqrt(T)/b, the term in the temperature derivative of a
-    // that it leaves out: H = U + P V with P V from the equation of state.
+    // The terms of H for an a constant in T, plus L+ a' sqrt(T)/b from its temperature
+    // derivative: H = U + P V with P V from the equation of state.
     const double H = (Ho - R * T) + ((R * T) * V) / (V - bm) - am / ((V + bm) * sqrtT) -
                      ((3 * am) * Lp) / ((2 * bm) * sqrtT);
     return H + ((Lp * ap) * sqrtT) / bm;

@@ -66,7 +66,7 @@ TEST_F(EquationOfState, CubicRootsSolveTheCubic)
 {
     const CubicCase cases[] = {
         {-7, 14, -8},            // 1, 2, 4
-        {0, 3, -2e9},            // p > 0, s = -1e9 (cancellation of the Part)
+        {0, 3, -2e9},            // p > 0, s = -1e9 (s + sqrt(s s + 1) cancels)
         {0, 3, 2e9},             // p > 0, s = 1e9
         {0, 3, 2e200},           // p > 0, s = -1e200 would overflow s s
         {0, 3, -2e200},
@@ -108,7 +108,7 @@ TEST_F(EquationOfState, ThreeRealRootsInTheirOrder)
     EXPECT_EQ(Globals::VolumeChoice(c, 2), r[0][1]);
     c = r;
     EXPECT_EQ(Globals::VolumeChoice(c, 7), r[0][2]);
-    // Symmetric roots make q = 0: the Part reports nothing for them.
+    // Symmetric roots make q = 0: nothing is reported for them.
     EXPECT_EQ(Globals::CubicEquation(-6, 11, -6), CubicRoots{});
 }
 
@@ -134,7 +134,7 @@ TEST_F(EquationOfState, SignsOfTheComplexPair)
 // Mend: the hyperbolic case no longer cancels for large negative s.
 TEST_F(EquationOfState, LargeNegativeSNoLongerCancels)
 {
-    // t^3 + 3 t - 2e9 = 0 has its real root near 1259.9 (the Part's form gave Inf here).
+    // t^3 + 3 t - 2e9 = 0 has its real root near 1259.9 (s + sqrt(s s + 1) gave Inf here).
     const CubicRoots r = Globals::CubicEquation(0, 3, -2e9);
     ASSERT_TRUE(std::isfinite(r[0][0]));
     double t = 1259.92;
@@ -142,7 +142,7 @@ TEST_F(EquationOfState, LargeNegativeSNoLongerCancels)
     EXPECT_LT(relDiff(r[0][0], t), 1e-14);
 }
 
-// The state of the issue: one real root (p < 0, s > 1 here), which satisfies the equation of
+// A dense CO2 state with one real root (p < 0, s > 1 here), which satisfies the equation of
 // state to rounding.
 TEST_F(EquationOfState, CarbonDioxideAt479KAnd132MPa)
 {
@@ -157,8 +157,8 @@ TEST_F(EquationOfState, CarbonDioxideAt479KAnd132MPa)
     EXPECT_EQ(r[0][2], 0);
 }
 
-// Mend: states where p > 0 and s is large and negative (the Part's form gave 40.397 instead of
-// 40.483 for CO2 at 420 K and 214.115 MPa, and Inf for water near 876 K and 1223 MPa). Every
+// Mend: states where p > 0 and s is large and negative (s + sqrt(s s + 1) gave 40.477 instead of
+// 40.483 for CO2 at 420 K and 214.115 MPa, and Inf wherever s falls below about -1e8). Every
 // real root above b of a dense grid of states satisfies the equation of state.
 TEST_F(EquationOfState, RootsSatisfyTheEquationOfStateOverAGrid)
 {
@@ -353,7 +353,7 @@ TEST_F(EquationOfState, TemperatureInvertsPressure)
         // this V the iteration may find the other solution.
         EXPECT_LT(relDiff(Globals::Pressure(c.x, c.w, T, V), c.P), 1e-9);
         if (c.unique) { EXPECT_LT(relDiff(T, c.T), 1e-9) << T; }
-        // The default argument keeps the form of the Part.
+        // The default argument gives the same estimate.
         EXPECT_EQ(Globals::Temperature(c.x, c.w, c.P, V), T);
     }
 }
@@ -366,7 +366,7 @@ TEST_F(EquationOfState, TemperatureAtOrBelowCoVolumeIsNoSolution)
     const double P = 10, V = b;
     const double T = Globals::Temperature(x, 0, P, V, &ok);
     EXPECT_FALSE(ok);
-    // The iteration itself follows the Part: steps 5, 2.5, ... from T0 + 10, ending near T0 + 20.
+    // The iteration itself runs its course: steps 5, 2.5, ... from T0 + 10, ending near T0 + 20.
     const double T0 = P * (V - b) / R;
     EXPECT_NEAR(T, T0 + 20, 1e-9);
     ok = true;

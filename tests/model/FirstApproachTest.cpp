@@ -62,6 +62,23 @@ TEST_F(FirstApproach, SaturationPressureTable)
         {"C3H8 line", 12, 300, lineRef(300, 85.47, 369.83, 4.248), 1e-12},
         {"iC4H10 line", 13, 300, lineRef(300, 113.55, 408.14, 3.648), 1e-12},
         {"nC4H10 line", 14, 300, lineRef(300, 134.6, 425.12, 3.796), 1e-12},
+        // Inside their ranges against measured vapour pressures (normal boiling points and
+        // tabulated saturation states): at the critical points above every coefficient is
+        // multiplied by tau = 0, here each one counts.
+        {"CO2 at 0 C", 2, 273.15, 3.4851, 2e-3},
+        {"CO2 at 250 K", 2, 250, 1.7850, 2e-3},
+        {"CH4 normal boiling point", 3, 111.67, 0.101325, 5e-3},
+        {"CH4 at 150 K", 3, 150, 1.0413, 5e-3},
+        {"N2 normal boiling point", 4, 77.355, 0.101325, 3e-3},
+        {"N2 at 100 K", 4, 100, 0.7790, 3e-3},
+        {"H2S at 300 K", 5, 300, 2.08, 0.03},
+        {"NH3 at 300 K", 6, 300, 1.0617, 0.01},
+        {"H2 normal boiling point", 7, 20.28, 0.101325, 0.01},
+        {"O2 normal boiling point", 8, 90.188, 0.101325, 1e-3},
+        {"O2 at 120 K", 8, 120, 1.0218, 3e-3},
+        {"CO normal boiling point", 9, 81.64, 0.101325, 3e-3},
+        {"C2H6 normal boiling point", 11, 184.57, 0.101325, 3e-3},
+        {"C2H6 at 250 K", 11, 250, 1.3008, 3e-3},
         {"index -1", -1, 300, 0, 0},
         {"index 15", 15, 300, 0, 0},
     };

@@ -37,6 +37,32 @@ TEST_F(IdealGas, StandardStateValues)
     EXPECT_EQ(Globals::IdealGas(2, x, 298.15), 0.5 * -393510);
 }
 
+// Heat capacities of every record against tabulated ideal-gas values (NaCl: the crystal, as its
+// record stands for), so a mistyped coefficient of any record shows.
+TEST_F(IdealGas, HeatCapacitiesMatchTabulatedValues)
+{
+    struct {
+        Species s;
+        double T, cp, tol;   // J/(mol K), relative tolerance
+    } cases[] = {
+        {Species::NaCl, 298.15, 50.50, 0.01},  {Species::H2O, 298.15, 33.58, 0.01},
+        {Species::H2O, 1000, 41.27, 0.01},     {Species::CO2, 298.15, 37.13, 0.01},
+        {Species::CO2, 1000, 54.31, 0.01},     {Species::CH4, 298.15, 35.69, 0.01},
+        {Species::CH4, 1000, 71.80, 0.01},     {Species::N2, 298.15, 29.12, 0.01},
+        {Species::N2, 1000, 32.70, 0.01},      {Species::H2S, 298.15, 34.23, 0.01},
+        {Species::NH3, 298.15, 35.06, 0.02},   {Species::H2, 298.15, 28.84, 0.01},
+        {Species::H2, 1000, 30.20, 0.01},      {Species::O2, 298.15, 29.38, 0.01},
+        {Species::O2, 1000, 34.87, 0.01},      {Species::CO, 298.15, 29.14, 0.01},
+        {Species::CO, 1000, 33.18, 0.01},      {Species::Ar, 298.15, 20.79, 1e-12},
+        {Species::C2H6, 298.15, 52.49, 0.01},  {Species::C3H8, 298.15, 73.60, 0.01},
+        {Species::iC4H10, 298.15, 96.80, 0.01}, {Species::nC4H10, 298.15, 98.50, 0.01},
+    };
+    for (const auto& c : cases) {
+        const double got = Globals::IdealGas(0, pure(c.s), c.T);
+        EXPECT_LT(relDiff(got, c.cp), c.tol) << Globals::SpeciesNames[Globals::index(c.s)] << " " << c.T << ": " << got;
+    }
+}
+
 TEST_F(IdealGas, Argon)
 {
     for (double T : {100.0, 298.15, 1000.0}) {

@@ -9,7 +9,7 @@ namespace {
 
 class MixingRules : public ModelTest {};
 
-// Independent forms of the Part's expressions.
+// Independent forms of the model's expressions.
 double aH2O(double w, double T)
 {
     const double E = std::exp(-0.00982646 * (T - 273.15));
@@ -38,7 +38,7 @@ double aRKRef(double Tc, double Pc)
     return R * R * std::pow(Tc, 2.5) / (9 * Pc * (std::cbrt(2.0) - 1));
 }
 
-// The sum of step 10 of the Part over all 225 pairs, from the matrix that aMixture left.
+// The plain sum over all 225 pairs, from the matrix that aMixture left.
 double fullSum(const MoleFractions& x)
 {
     double s = 0;
@@ -224,7 +224,7 @@ TEST_F(MixingRules, ColdFluidsWithoutTheAssociatingPairsStayFinite)
 }
 
 // Mend: no finite result changes (skipping weight-0 pairs adds exactly nothing).
-TEST_F(MixingRules, FiniteResultsEqualTheFullSumOfThePart)
+TEST_F(MixingRules, FiniteResultsEqualTheFullSumOverAllPairs)
 {
     std::mt19937_64 rng(12345);
     std::uniform_real_distribution<double> frac(-0.2, 1.0), wd(0, 30), Td(200, 1500);

@@ -88,8 +88,8 @@ TEST_F(Thermodynamics, IdealGasLimit)
     EXPECT_NEAR(A, Aid, 1e-3);
 }
 
-// Mend: H = U + P V. The Part's formula left out L+ a' sqrt(T)/b, -30 kJ/mol for liquid water
-// at 25 C and -2.1 kJ/mol at 300 C.
+// Mend: H = U + P V. Without the term L+ a' sqrt(T)/b, H would be 30 kJ/mol too low for liquid
+// water at 25 C and 2.1 kJ/mol at 300 C.
 TEST_F(Thermodynamics, EnthalpyCarriesTheTemperatureDerivativeOfA)
 {
     const MoleFractions x = pure(Species::H2O);
