@@ -78,11 +78,11 @@ Start3Window::Start3Window()
     }};
 
     connect(next, &QPushButton::clicked, this, &Start3Window::PushButton1_Action);
-    const std::array<QRadioButton*, 5> thermo = {internalEnergy, enthalpy, entropy, helmholtzEnergy, gibbsEnergy};
-    for (std::size_t k = 0; k < thermo.size(); ++k) {
-        const auto code = static_cast<std::int64_t>(k + 1);
-        connect(thermo[k], &QRadioButton::clicked, this, [this, code] { thermo_Action(code); });
-    }
+    connect(internalEnergy, &QRadioButton::clicked, this, &Start3Window::InternalEnergy_Action);
+    connect(enthalpy, &QRadioButton::clicked, this, &Start3Window::Enthalpy_Action);
+    connect(entropy, &QRadioButton::clicked, this, &Start3Window::Entropy_Action);
+    connect(helmholtzEnergy, &QRadioButton::clicked, this, &Start3Window::HelmholtzEnergy_Action);
+    connect(gibbsEnergy, &QRadioButton::clicked, this, &Start3Window::GibbsEnergy_Action);
 }
 
 // Tests every procedure in turn; the buttons form one group, so at most one window opens.
@@ -93,7 +93,8 @@ void Start3Window::PushButton1_Action()
             showWindow(procedure.window());
 }
 
-void Start3Window::thermo_Action(std::int64_t code)
-{
-    Globals::thermo = code;
-}
+void Start3Window::InternalEnergy_Action() { Globals::thermo = 1; }
+void Start3Window::Enthalpy_Action() { Globals::thermo = 2; }
+void Start3Window::Entropy_Action() { Globals::thermo = 3; }
+void Start3Window::HelmholtzEnergy_Action() { Globals::thermo = 4; }
+void Start3Window::GibbsEnergy_Action() { Globals::thermo = 5; }

@@ -5,7 +5,6 @@
 #include "windows/common/WindowBase.h"
 
 #include <array>
-#include <cstdint>
 
 class QRadioButton;
 
@@ -17,9 +16,13 @@ public:
 
 private:
     void PushButton1_Action();
-    // InternalEnergy, Enthalpy, Entropy, HelmholtzEnergy and GibbsEnergy store their code
-    // (1 U, 2 H, 3 S, 4 A, 5 G) as soon as they are pressed.
-    void thermo_Action(std::int64_t code);
+    // The five thermodynamic functions store their code (1 U, 2 H, 3 S, 4 A, 5 G) as soon as
+    // they are pressed, for the window that shows them.
+    void InternalEnergy_Action();
+    void Enthalpy_Action();
+    void Entropy_Action();
+    void HelmholtzEnergy_Action();
+    void GibbsEnergy_Action();
 
     // A procedure: its radio button and the access of its window (null while that window
     // is not part of the program yet).

@@ -1,5 +1,6 @@
 // The integer composition of the composition window, without windows: typed fractions read
-// as exact decimals, the exact running sum and the fold-in of the salt.
+// as exact decimals, the exact running sum and the fold-in of the salt; and the number text
+// rule that every field and label of the program follows.
 #include "app/Composition.h"
 #include "windows/common/NumberText.h"
 
@@ -41,6 +42,11 @@ private slots:
     void foldInPureWater();
     void foldInReproducesSalinity();
     void soundFold();
+    // The one number-to-text and text-to-number rule that every field and label follows.
+    void numberToText_data();
+    void numberToText();
+    void textToNumber_data();
+    void textToNumber();
 };
 
 void CompositionTest::readFraction_data()
@@ -222,6 +228,65 @@ void CompositionTest::soundFold()
     // Negative water would carry negative salt.
     QVERIFY(!sound(entries({{Species::H2O, -100000000000}, {Species::CO2, 1100000000000}}), 5));
     QVERIFY(!sound(entries({{Species::H2O, One}, {Species::CO2, InvalidEntry}}), 0));
+}
+
+void CompositionTest::numberToText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    // General format, 7 significant digits, no trailing zeros, always a point.
+    QTest::newRow("1") << 1.0 << "1";
+    QTest::newRow("0") << 0.0 << "0";
+    QTest::newRow("18.068327") << 18.068327 << "18.06833";
+    QTest::newRow("20/21") << 20.0 / 21.0 << "0.952381";
+    QTest::newRow("-0.5") << -0.5 << "-0.5";
+    QTest::newRow("1234567") << 1234567.0 << "1234567";
+    QTest::newRow("12345678") << 12345678.0 << "1.234568e+07";
+    QTest::newRow("1.2345678e10") << 1.2345678e10 << "1.234568e+10";
+    QTest::newRow("1e-5") << 1e-5 << "1e-05";
+    QTest::newRow("0.0001") << 1e-4 << "0.0001";
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << "NaN";
+    QTest::newRow("Inf") << std::numeric_limits<double>::infinity() << "Inf";
+    QTest::newRow("-Inf") << -std::numeric_limits<double>::infinity() << "-Inf";
+}
+
+void CompositionTest::numberToText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(numberText(value), text);
+    // Counts are written as integers, never in exponent form.
+    QCOMPARE(numberText(std::int64_t(123456789012)), QStringLiteral("123456789012"));
+    QCOMPARE(numberText(-7), QStringLiteral("-7"));
+}
+
+void CompositionTest::textToNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("12abc") << "12abc" << 12.0;
+    QTest::newRow("comma") << "1,5" << 1.0;
+    QTest::newRow(".5") << ".5" << 0.5;
+    QTest::newRow("-1e3") << "-1e3" << -1000.0;
+    QTest::newRow("blanks") << "  2.5 " << 2.5;
+    QTest::newRow("plus") << "+3" << 3.0;
+    QTest::newRow("1e without digits") << "1e" << 1.0;
+    QTest::newRow("2.5E-1x") << "2.5E-1x" << 0.25;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("letters") << "abc" << 0.0;
+    QTest::newRow("sign alone") << "-" << 0.0;
+    QTest::newRow("inf") << "inf" << 0.0;
+    QTest::newRow("-Infinity") << "-Infinity" << 0.0;
+    QTest::newRow("nan") << "nan" << 0.0;
+    QTest::newRow("overflow") << "1e400" << 0.0;
+    QTest::newRow("hex") << "0x10" << 0.0;
+}
+
+void CompositionTest::textToNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(numberValue(text), value);
 }
 
 QTEST_APPLESS_MAIN(CompositionTest)
