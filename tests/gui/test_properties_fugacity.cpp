@@ -5,6 +5,8 @@
 
 #include "windows/properties/FugacityWindow.h"
 
+#include <QFontDatabase>
+
 using Gui::control;
 using Gui::text;
 
@@ -35,7 +37,12 @@ private slots:
         FugacityWindow* window = Props::open<FugacityWindow>();
         QVERIFY(Props::inDesignState(window, "Fugacities", {440, 565}));
         QVERIFY(text(window, "ResultV").isEmpty() && text(window, "ResultD").isEmpty());
-        QCOMPARE(control<ListBox>(window, "ListBox1")->rowCount(), 0);
+        auto* list = control<ListBox>(window, "ListBox1");
+        QCOMPARE(list->rowCount(), 0);
+        // The list alone is set in the platform's font, 14 px italic; the rest in Arial.
+        QCOMPARE(list->font().family(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+        QVERIFY(list->font().italic() && list->font().pixelSize() == 14);
+        QCOMPARE(control<QLabel>(window, "Pressure")->font().family(), QString("Arial"));
         QVERIFY(Props::oneInstanceUntilClosed(window, "Fugacities"));
     }
 

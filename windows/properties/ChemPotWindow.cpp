@@ -35,6 +35,7 @@ ChemPotWindow::ChemPotWindow()
     Choice2 = radio(GroupBox2, "Choice2", QString(), {30, 294, 230, 20});
     Choice0 = radio(GroupBox2, "Choice0", QString(), {30, 244, 230, 20});
     StaticText10 = label(c, "StaticText10", "Partial Derivative", {20, 20, 140, 25}, pt(16));
+    // Three lines: Qt breaks plain text at \n, where a carriage return would run them together.
     StaticText11 = wrappedLabel(c, "StaticText11",
                                 "Standard state conditions: 298.15 K and 0.1 MPa\n"
                                 "between 298.15 and T (at 0.1 MPa): Ideal Gas Mixture\n"

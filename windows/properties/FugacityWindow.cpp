@@ -4,6 +4,7 @@
 #include "windows/common/ListBox.h"
 #include "windows/common/Units.h"
 
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,19 @@
 #include <QRadioButton>
 
 using namespace Controls;
+
+namespace {
+
+// The list is set in the platform's own font, unlike the Arial of the other controls.
+QFont listFont()
+{
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    f.setPixelSize(14);
+    f.setItalic(true);
+    return f;
+}
+
+}  // namespace
 
 FugacityWindow::FugacityWindow()
     : RootWindow(QStringLiteral("Fugacities"), 440, 565)
@@ -32,7 +46,7 @@ FugacityWindow::FugacityWindow()
     Choice1 = radio(GroupBox2, "Choice1", QString(), {30, 200, 220, 25});
     Choice2 = radio(GroupBox2, "Choice2", QString(), {30, 225, 220, 25});
     GroupBox3 = groupBox(c, "GroupBox3", "Fugacities", {20, 352, 380, 190}, italic(16));
-    ListBox1 = new ListBox(GroupBox3, "ListBox1", {34, 387, 350, 140}, {20, 40, 40}, Controls::font(italic()));
+    ListBox1 = new ListBox(GroupBox3, "ListBox1", {34, 387, 350, 140}, {20, 40, 40}, listFont());
     ListBox1->setHeadings({QString(), QString(), QString()});
     Clear = button(c, "Clear", "clear", {370, 20, 50, 25}, italic());
     StaticText1 = wrappedLabel(c, "StaticText1",

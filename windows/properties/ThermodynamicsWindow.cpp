@@ -63,6 +63,7 @@ ThermodynamicsWindow::ThermodynamicsWindow()
     Choice0 = radio(GroupBox2, "Choice0", QString(), {28, 256, 235, 20});
     StaticText10 = label(c, "StaticText10", "Definition Internal Energy", {20, 20, 200, 25}, pt(16));
     StaticText12 = label(c, "StaticText12", "see Prausnitz et al. (1986)", {287, 72, 150, 20}, italic(12));
+    // Three lines: Qt breaks plain text at \n, where a carriage return would run them together.
     StaticText15 = wrappedLabel(c, "StaticText15",
                                 "Standard state conditions: 298.15 K and 0.1 MPa\n"
                                 "between 298.15 and T (at 0.1 MPa): Ideal Gas Mixture\n"
