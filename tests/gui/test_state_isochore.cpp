@@ -173,6 +173,8 @@ private slots:
         QTest::newRow("all three wrong") << "-300" << "-400" << "-1" << bad << bad << bad;
         QTest::newRow("step that does not advance") << "0" << "1e-13" << "1e-14" << "0" << "1e-13" << bad;
         QTest::newRow("more than 100000 rows") << "0" << "1000000" << "1" << "0" << "1000000" << bad;
+        // 8e-14 K rounds to one spacing of the doubles near 273 K (5.7e-14): about 139000 rows.
+        QTest::newRow("more rows than the range over the step") << "0" << "7.9e-9" << "8e-14" << "0" << "7.9e-9" << bad;
     }
 
     void checks()
@@ -194,16 +196,29 @@ private slots:
         QCOMPARE(window->ListBox1->rowCount(), 0);
     }
 
+    // The running temperature starts one step below the minimum; the rows are those of the
+    // accumulation, which rounding can make more or fewer than the range over the step.
     void rowBound()
     {
         using IsochoreExport::usableStep;
-        QVERIFY(usableStep(0, 99999, 1));    // 100000 rows
-        QVERIFY(!usableStep(0, 100000, 1));  // 100001 rows
-        QVERIFY(usableStep(273.15, 273.1500000000001, 1e-13));
-        QVERIFY(!usableStep(273.15, 273.1500000000001, 1e-14));
+        QVERIFY(usableStep(-1, 99999, 1));    // 0 .. 99999: 100000 rows
+        QVERIFY(!usableStep(-1, 100000, 1));  // 0 .. 100000: 100001 rows
+        // 0 to 10000 °C by 0.1: the range is 100000 steps, but the accumulated temperature
+        // passes 10000 °C after its 100000th row; 0 to 1000 °C by 0.01 does not, 100001 rows.
+        QVERIFY(usableStep(273.15 - 0.1, 10273.15, 0.1));
+        QVERIFY(!usableStep(273.15 - 0.01, 1273.15, 0.01));
+        // Near 273 K doubles lie 2^-44 K apart: a step of 1.4 spacings rounds to one spacing
+        // at every addition, so 99999 steps of range give about 140000 rows.
+        const double spacing = std::ldexp(1.0, -44);
+        QCOMPARE(273.15 + 1.4 * spacing, 273.15 + spacing);
+        QVERIFY(!usableStep(273.15 - 1.4 * spacing, 273.15 + 99999 * 1.4 * spacing, 1.4 * spacing));
+        QVERIFY(usableStep(273.15 - 1.4 * spacing, 273.15 + 1000 * spacing, 1.4 * spacing));
+        // Steps that do not move the temperature at the top of the range.
+        QVERIFY(!usableStep(273.15 - 1e-14, 273.1500000000001, 1e-14));
         QVERIFY(!usableStep(0, 1e308, 1e-300));
         QVERIFY(!usableStep(0, 100, std::nan("")));
         QVERIFY(!usableStep(std::nan(""), 100, 1));
+        QVERIFY(!usableStep(0, std::nan(""), 1));
     }
 
     // A field left at "put number" reads 0 at the next calculation.
@@ -223,7 +238,7 @@ private slots:
         Globals::MolarVolumes[0] = 30;
         auto* window = open<Isochore>();
         fill(window, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("10"));
-        Gui::pressReturn(window);
+        QTest::keyClick(window->interval, Qt::Key_Return);  // in the field just typed into
         QCOMPARE(window->ListBox1->rowCount(), 11);
     }
 

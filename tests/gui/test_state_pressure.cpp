@@ -110,7 +110,7 @@ private slots:
         auto* window = open<PressureWindow>();
         Gui::type(window->dataEntry, QStringLiteral("30"));
         Gui::type(window->dataEntry1, QStringLiteral("600"));
-        Gui::pressReturn(window);
+        QTest::keyClick(window->dataEntry1, Qt::Key_Return);  // in the field just typed into
         QVERIFY(near(Gui::number(window, "Result"), eosPressure(Globals::fraction, 0, 600, 30), 1e-6));
     }
 

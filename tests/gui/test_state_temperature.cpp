@@ -139,7 +139,7 @@ private slots:
         auto* window = open<TemperatureWindow>();
         Gui::type(window->dataEntry, QStringLiteral("25"));
         Gui::type(window->dataEntry1, QStringLiteral("100"));
-        Gui::pressReturn(window);
+        QTest::keyClick(window->dataEntry1, Qt::Key_Return);  // in the field just typed into
         QVERIFY(near(eosPressure(Globals::fraction, 0, Gui::number(window, "Result"), 25), 100, 1e-5));
     }
 

@@ -181,7 +181,7 @@ private slots:
         auto* window = open<VolumeWindow>();
         Gui::type(window->dataEntry, QStringLiteral("10"));
         Gui::type(window->dataEntry1, QStringLiteral("400"));
-        Gui::pressReturn(window);
+        QTest::keyClick(window->dataEntry1, Qt::Key_Return);  // in the field just typed into
         QVERIFY(near(captionValue(window->Choice0), eosRoots(Globals::fraction, 0, 400, 10)[0], 1e-6));
     }
 

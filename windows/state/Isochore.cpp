@@ -72,7 +72,7 @@ void Isochore::calculate_Action()
     // Every check runs, so that each offending field is marked at once.
     const bool minimumFails = !(Tmin >= 0);
     const bool maximumFails = !(Tmin < Tmax);
-    const bool intervalFails = !IsochoreExport::usableStep(Tmin, Tmax, step);
+    const bool intervalFails = !IsochoreExport::usableStep(Tmin - step, Tmax, step);
     if (minimumFails)
         minimum->setText(PutNumber);
     if (maximumFails)

@@ -13,21 +13,29 @@
 
 namespace IsochoreExport {
 
-bool usableStep(double Tmin, double Tmax, double step)
+bool usableStep(double from, double to, double step)
 {
+    if (!(step > 0) || std::isnan(from) || std::isnan(to))
+        return false;
     // Doubles are spaced widest at the top of the range: a step that moves the temperature
-    // there moves it everywhere below, so the loop ends.
-    const double top = std::max(Tmin, Tmax);
-    return step > 0 && top + step > top && !((Tmax - Tmin) / step >= MaxRows);
+    // there moves it everywhere below.
+    const double top = std::max(std::fabs(from + step), std::fabs(to));
+    if (!(top + step > top))
+        return false;
+    // Rounding can make each addition advance by less or more than the step, so the rows are
+    // counted as the loop makes them (additions only, no pressures), up to one past the bound.
+    int rows = 0;
+    for (double T = from; T += step, to >= T;)
+        if (++rows > MaxRows)
+            return false;
+    return true;
 }
 
 Refusal check(double tmin, double tmax, double step, double V)
 {
-    const double Tmin = tmin + Units::CelsiusOffset;
-    const double Tmax = tmax + Units::CelsiusOffset;
     Refusal refusal;
-    refusal.minimum = !(Tmin >= 0);
-    refusal.interval = !usableStep(Tmin, Tmax, step);
+    refusal.minimum = !(tmin + Units::CelsiusOffset >= 0);
+    refusal.interval = !usableStep((tmin - step) + Units::CelsiusOffset, Units::CelsiusOffset + tmax, step);
     refusal.molarVolume = !std::isfinite(V);
     return refusal;
 }

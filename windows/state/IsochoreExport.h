@@ -8,12 +8,13 @@
 namespace IsochoreExport {
 
 // More rows than this are refused, in the table as in the file.
-inline constexpr double MaxRows = 100000;
+inline constexpr int MaxRows = 100000;
 
-// A step that bounds the work of an isochore from Tmin to Tmax (K): positive, large enough
-// to change the running temperature even at the top of the range, and giving at most
-// MaxRows rows. A value that is not a number fails.
-bool usableStep(double Tmin, double Tmax, double step);
+// A step that bounds the work of an isochore whose running temperature starts at `from`
+// and is advanced by `step` while it does not exceed `to` (K): positive, large enough to
+// change the running temperature even at the top of the range, and giving at most MaxRows
+// rows as the loop accumulates them. A value that is not a number fails.
+bool usableStep(double from, double to, double step);
 
 // What an export refuses before any file is touched; each flag names the field to mark.
 struct Refusal {
