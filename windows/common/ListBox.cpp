@@ -3,6 +3,28 @@
 #include "windows/common/Controls.h"
 
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Draws each cell as usual, then a rule along its right edge, except in the last column.
+class VerticalRuleDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (index.column() + 1 >= index.model()->columnCount())
+            return;
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Mid));
+        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+        painter->restore();
+    }
+};
+
+}  // namespace
 
 ListBox::ListBox(QWidget* parent, const char* name, QRect designRect, const QList<int>& columnPercent, QFont font)
     : QTableWidget(0, static_cast<int>(columnPercent.size()), parent), m_percent(columnPercent)
@@ -25,6 +47,12 @@ ListBox::ListBox(QWidget* parent, const char* name, QRect designRect, const QLis
 void ListBox::setHeadings(const QStringList& headings)
 {
     setHorizontalHeaderLabels(headings);
+}
+
+void ListBox::setVerticalGridLines()
+{
+    setShowGrid(false);
+    setItemDelegate(new VerticalRuleDelegate(this));
 }
 
 void ListBox::removeAllRows()

@@ -17,6 +17,8 @@ public:
     int lastIndex() const { return rowCount() - 1; }
     void setCell(int row, int column, const QString& text);
     QString cell(int row, int column) const;
+    // Grid lines between the columns only, none between the rows.
+    void setVerticalGridLines();
     // Cells that the user may edit (double-click or typing); the others are read-only.
     void setEditableColumns(const QList<int>& columns) { m_editable = columns; }
 

@@ -33,6 +33,7 @@ ListBox* speciesList(QWidget* parent, const char* name, QRect rect)
     auto* list = new ListBox(parent, name, rect, {40, 60}, Controls::font(Controls::italic()));
     list->horizontalHeader()->hide();
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setVerticalGridLines();
     return list;
 }
 

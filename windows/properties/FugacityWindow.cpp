@@ -48,6 +48,7 @@ FugacityWindow::FugacityWindow()
     GroupBox3 = groupBox(c, "GroupBox3", "Fugacities", {20, 352, 380, 190}, italic(16));
     ListBox1 = new ListBox(GroupBox3, "ListBox1", {34, 387, 350, 140}, {20, 40, 40}, listFont());
     ListBox1->setHeadings({QString(), QString(), QString()});
+    ListBox1->setVerticalGridLines();
     Clear = button(c, "Clear", "clear", {370, 20, 50, 25}, italic());
     StaticText1 = wrappedLabel(c, "StaticText1",
                                "* cubic equatons have three solutions, of which two may be complex numbers",
