@@ -1,0 +1,37 @@
+// The critical matrix: the spinodal matrix with its last row replaced by the gradient of its
+// determinant. At a spinodal temperature both determinants vanish together only at a critical
+// point.
+#include "stability/StabilityInternal.h"
+
+namespace Globals {
+
+namespace {
+
+// Jacobi's formula: d det M = sum over (k, l) of C(k, l) dM(k, l), C the cofactors of M.
+double contract(const Matrix& D, const Matrix& C)
+{
+    double g = 0;
+    for (std::size_t k = 0; k < C.size(); ++k)
+        for (std::size_t l = 0; l < C.size(); ++l) g = g + D[k][l] * C[k][l];
+    return g;
+}
+
+} // namespace
+
+Matrix CriticalMatrix(const MoleFractions& x, double w, double T, double V)
+{
+    Matrix M = SpinodalMatrix(x, w, T, V);
+    const std::size_t n = M.size();
+    if (n == 0) return M;
+    // The cofactors come from minors, never from an inverse: at the spinodal M is singular.
+    const Matrix C = CofactorMatrix(M);
+    const std::vector<std::int64_t> s = stability::presentSpecies(x);
+    std::vector<double> gradient(n, 0.0);
+    // Position 0 is the molar volume; position p >= 1 the mole number of species s_p.
+    for (std::size_t p = 0; p < n; ++p)
+        gradient[p] = contract(DerivativeMatrix(p == 0 ? -1 : s[p], x, w, T, V), C);
+    M[n - 1] = gradient;
+    return M;
+}
+
+} // namespace Globals

@@ -1,0 +1,78 @@
+// The spinodal temperature at a given molar volume: a secant search on T for a zero of the
+// spinodal determinant, and the critical-point function built on it.
+#include <cmath>
+
+#include "stability/StabilityInternal.h"
+
+namespace Globals {
+
+namespace {
+
+double spinodalDeterminant(const MoleFractions& x, double w, double T, double V)
+{
+    Matrix M = SpinodalMatrix(x, w, T, V);
+    return Det_LU_Decomposition(M);
+}
+
+} // namespace
+
+double SpinDetSolution(const MoleFractions& x, double w, double T0, double V)
+{
+    // A fluid without any species has no spinodal (its empty determinant would read 1 at every
+    // temperature and the search would "converge" at T0).
+    if (stability::presentSpecies(x).empty()) return 0;
+
+    const double D1 = spinodalDeterminant(x, w, T0, V);
+    const double T2 = 0.99 * T0;
+    const double D2 = spinodalDeterminant(x, w, T2, V);
+    // Equal non-zero determinants at both start points give the secant no direction; taking
+    // the zero step would report T0 as a spinodal temperature where the determinant is not 0.
+    if (D1 == D2 && D1 != 0) return 0;
+
+    // The base is the start point with the larger determinant magnitude.
+    double Tb = T0, Db = D1, Tp = T2, Dp = D2;
+    if (!(std::fabs(D1) >= std::fabs(D2))) {
+        Tb = T2, Db = D2, Tp = T0, Dp = D1;
+    }
+
+    int c = 0;
+    while (c <= 1000) {
+        double dx = 0;
+        if (Db - Dp != 0) dx = ((Tp - Tb) * Db) / (Db - Dp);
+        if (std::fabs(dx) > Tb / 10) dx = dx < 0 ? -Tb / 10 : Tb / 10;   // at most a tenth of T per pass
+        Tp = Tb;
+        Dp = Db;
+        Tb = Tb + dx;
+        Db = spinodalDeterminant(x, w, Tb, V);
+        if (std::fabs(dx) < 1e300 && Tb != 0 && !std::isnan(Tb)) {
+            // Converged on a negligible step or a (flushed) zero determinant; never at a NaN one.
+            if ((std::fabs(dx / Tb) < 1e-20 || Db == 0) && !std::isnan(Db)) c = 1010;
+        } else {
+            c = 1001;   // abandoned: NaN or huge step, or T reached 0
+        }
+        ++c;
+    }
+    return c >= 1005 ? Tb : 0;
+}
+
+double SpinodalTemperature(const MoleFractions& x, double w, double V, const std::array<double, 3>& guesses)
+{
+    for (const double g : guesses) {
+        const double T = SpinDetSolution(x, w, g, V);
+        if (T >= 0.1) return T;
+    }
+    return 0;
+}
+
+ZeroFunctionResult ZeroFunction(const MoleFractions& x, double w, double V)
+{
+    ZeroFunctionResult r;
+    r.T = SpinodalTemperature(x, w, V, CriticalPointGuesses);
+    if (r.T > 0) {
+        Matrix M = CriticalMatrix(x, w, r.T, V);
+        r.D = Det_LU_Decomposition(M);
+    }
+    return r;
+}
+
+} // namespace Globals

@@ -1,0 +1,137 @@
+// The LU determinant and the cofactor matrix against hand-computed values and identities.
+#include <limits>
+#include <random>
+
+#include "StabilityTestSupport.h"
+
+using namespace stability_test;
+using Globals::Matrix;
+
+namespace {
+
+double det(Matrix M) { return Globals::Det_LU_Decomposition(M); }
+
+Matrix product(const Matrix& A, const Matrix& B)
+{
+    Matrix P(A.size(), std::vector<double>(B[0].size(), 0.0));
+    for (std::size_t i = 0; i < A.size(); ++i)
+        for (std::size_t j = 0; j < B[0].size(); ++j)
+            for (std::size_t k = 0; k < B.size(); ++k) P[i][j] += A[i][k] * B[k][j];
+    return P;
+}
+
+Matrix transpose(const Matrix& A)
+{
+    Matrix T(A[0].size(), std::vector<double>(A.size()));
+    for (std::size_t i = 0; i < A.size(); ++i)
+        for (std::size_t j = 0; j < A[0].size(); ++j) T[j][i] = A[i][j];
+    return T;
+}
+
+} // namespace
+
+class LinearAlgebra : public StabilityTest {};
+
+TEST_F(LinearAlgebra, DeterminantsComputedByHand)
+{
+    struct Case {
+        Matrix M;
+        double det;
+    };
+    const std::vector<Case> cases = {
+        {{{5}}, 5},
+        {{{-3, 2}, {4, 1}}, -11},
+        {{{0, 1}, {1, 0}}, -1},                       // needs a row exchange
+        {{{2, 1}, {2, 2}}, 2},
+        {{{0, 0, 2}, {0, 3, 0}, {4, 0, 0}}, -24},     // anti-diagonal: one exchange, zero leading pivots
+        {{{2, -1, 0}, {-1, 2, -1}, {0, -1, 2}}, 4},
+        {{{1e-8, 1, 0}, {1, 1, 1}, {0, 2, 3}}, -3 + 1e-8},     // a tiny leading element
+        {{{1, 2, 3, 4}, {2, 3, 4, 1}, {3, 4, 1, 2}, {4, 1, 2, 3}}, 160},
+        {{{1e3, 0, 0}, {0, 1e-2, 0}, {0, 0, 1e4}}, 1e5},   // rows of very different scale
+    };
+    for (const auto& c : cases) EXPECT_LT(relDiff(det(c.M), c.det, 1e-300), 1e-14) << c.det;
+    EXPECT_LT(relDiff(det({{1, 2, 3}, {4, 5, 6}, {7, 8, 10}}), -3, 1.0), 1e-14);
+}
+
+TEST_F(LinearAlgebra, DeterminantLeavesTheFactorsInTheMatrix)
+{
+    Matrix M = {{2, 1}, {2, 2}};   // tie in the scaled pivot search: the later row wins
+    EXPECT_EQ(Globals::Det_LU_Decomposition(M), 2);
+    EXPECT_EQ(M, (Matrix{{2, 2}, {1, -1}}));
+
+    Matrix swap = {{0, 1}, {1, 0}};
+    EXPECT_EQ(Globals::Det_LU_Decomposition(swap), -1);
+    EXPECT_EQ(swap, (Matrix{{1, 0}, {0, 1}}));
+
+    Matrix zero = {{0}};
+    EXPECT_EQ(Globals::Det_LU_Decomposition(zero), 0);
+    EXPECT_EQ(zero[0][0], 1e-30);
+}
+
+TEST_F(LinearAlgebra, SmallAndEmptyDeterminants)
+{
+    EXPECT_EQ(det({}), 1);
+    EXPECT_EQ(det({{1e-13}}), 0);                    // magnitudes up to 1e-12 read as exactly 0
+    EXPECT_EQ(det({{-1e-12}}), 0);
+    EXPECT_EQ(det({{2e-12}}), 2e-12);
+    EXPECT_EQ(det({{1e10, 1e10}, {1e10, 1e10}}), 0);
+    EXPECT_EQ(det({{1, 2}, {2, 4}}), 0);
+    // A ragged matrix is read only in its leading square block, never outside a row.
+    EXPECT_EQ(det({{3, 1, 7}, {1, 2}}), 5);
+    EXPECT_EQ(det({{3}, {1, 2}}), 3);
+    EXPECT_EQ(det({{}, {1}}), 1);
+}
+
+TEST_F(LinearAlgebra, NotANumberAndInfinitePassThrough)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(std::isnan(det({{1, nan}, {2, 3}})));
+    EXPECT_TRUE(std::isnan(det({{2, 1, 0}, {1, nan, 0}, {0, nan, 1}})));   // a column without any pivot candidate
+    EXPECT_EQ(det({{inf, 1}, {1, 1}}), inf);
+    EXPECT_TRUE(std::isnan(det({{inf, inf}, {1, 1}})));
+    EXPECT_TRUE(std::isnan(det({{nan, nan}, {nan, nan}})));
+}
+
+TEST_F(LinearAlgebra, DeterminantOfAProductIsTheProductOfDeterminants)
+{
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> u(-3, 3);
+    for (std::size_t n : {2u, 3u, 6u, 15u}) {
+        Matrix A(n, std::vector<double>(n)), B(n, std::vector<double>(n));
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = 0; j < n; ++j) {
+                A[i][j] = u(rng);
+                B[i][j] = u(rng);
+            }
+        EXPECT_LT(relDiff(det(product(A, B)), det(A) * det(B), 1e-300), 1e-10) << n;
+        EXPECT_LT(relDiff(det(transpose(A)), det(A), 1e-300), 1e-11) << n;
+    }
+}
+
+TEST_F(LinearAlgebra, CofactorsTimesTheMatrixGiveTheDeterminant)
+{
+    std::mt19937_64 rng(11);
+    std::uniform_real_distribution<double> u(-2, 2);
+    std::vector<Matrix> ms = {{{1, 2}, {3, 4}}, {{0, 2}, {3, 4}}, {{2, 0, 1}, {1, 3, 2}, {1, 1, 1}}, {{4, 0, 0}, {0, 0, 2}, {1, 3, 0}}};
+    for (std::size_t n : {4u, 7u}) {
+        Matrix A(n, std::vector<double>(n));
+        for (auto& row : A)
+            for (double& v : row) v = u(rng);
+        A[1][2] = 0;   // zero elements still get their cofactors
+        ms.push_back(A);
+    }
+    for (const auto& M : ms) {
+        const Matrix copy = M;
+        const Matrix C = Globals::CofactorMatrix(M);
+        EXPECT_EQ(M, copy);
+        const double d = det(M);
+        const Matrix P = product(transpose(C), M);   // adj(M) M = det(M) I
+        for (std::size_t i = 0; i < M.size(); ++i)
+            for (std::size_t j = 0; j < M.size(); ++j) EXPECT_NEAR(P[i][j], i == j ? d : 0.0, 1e-11 * (1 + std::fabs(d)));
+    }
+    EXPECT_EQ(Globals::CofactorMatrix({{1, 2}, {3, 4}}), (Matrix{{4, -3}, {-2, 1}}));
+    EXPECT_EQ(Globals::CofactorMatrix({{0, 2}, {3, 4}}), (Matrix{{4, -3}, {-2, 0}}));
+    EXPECT_EQ(Globals::CofactorMatrix({{2, 0, 1}, {1, 3, 2}, {1, 1, 1}}), (Matrix{{1, 1, -2}, {1, 1, -2}, {-3, -3, 6}}));
+    EXPECT_EQ(Globals::CofactorMatrix({{7}}), (Matrix{{1}}));
+    EXPECT_TRUE(Globals::CofactorMatrix({}).empty());
+}
