@@ -1,0 +1,308 @@
+// Liquid-vapour equilibria found by the window, checked against conditions that the iteration
+// does not use itself: equal Gibbs energies of the two roots of a pure fluid, equal chemical
+// potentials of every species in both phases of a mixture, the mass balance and the lever
+// rule of the bulk molar volume; and the verdicts of runs that find no two-phase state.
+#include "test_liquid_vapour_support.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Gui;
+using namespace LiquidVapour::Test;
+
+Q_DECLARE_METATYPE(MoleFractions)
+
+namespace {
+
+// Smallest and largest real molar volume of x at (T, P), from the cubic's roots.
+std::pair<double, double> liquidAndVapourRoots(const MoleFractions& x, double w, double T, double P)
+{
+    const CubicRoots roots = Globals::Volume(x, w, T, P);
+    double smallest = INFINITY, largest = -INFINITY;
+    for (int k = 0; k < 3; ++k)
+        if (roots[1][k] == 0) {
+            smallest = std::min(smallest, roots[0][k]);
+            largest = std::max(largest, roots[0][k]);
+        }
+    return {smallest, largest};
+}
+
+// Moles of phase Y per mole of bulk fluid, from the volume fraction shown: phase Y fills
+// vf Vb of the bulk molar volume at its own molar volume.
+double vapourMoles(QWidget* w, double Vb) { return value(w, "ListBoxFracY") * Vb / value(w, "ListBoxVmY"); }
+
+// Molar masses, g/mol, of the species used below (IUPAC atomic weights).
+constexpr double MH2O = 18.01528, MCO2 = 44.0095, MNaCl = 58.443;
+
+} // namespace
+
+class TestLiquidVapourIteration : public QObject {
+    Q_OBJECT
+    LiquidVapourEq* w = nullptr;
+
+    // The lever rule and the mole count of the phases shown, for a bulk molar volume Vb.
+    void checkVolumeBalance(double Vb)
+    {
+        const double fx = value(w, "ListBoxFracX"), fy = value(w, "ListBoxFracY");
+        const double Vx = value(w, "ListBoxVmX"), Vy = value(w, "ListBoxVmY");
+        QVERIFY(fy > 0 && fy <= 1);
+        QVERIFY(std::fabs(fx + fy - 1) < 1e-6);
+        // One mole of bulk fluid: the moles in the two volumes add up to 1, and the molar
+        // volume of the mixture of phases is Vb.
+        const double nx = fx * Vb / Vx, ny = fy * Vb / Vy;
+        QVERIFY2(std::fabs(nx + ny - 1) < 1e-6, qPrintable(QString("moles %1 + %2").arg(nx).arg(ny)));
+        QVERIFY(near((1 - ny) * Vx + ny * Vy, Vb, 1e-6));
+    }
+
+private slots:
+    void init() { w = openWindow(); }
+    void cleanup() { close(w); }
+
+    void pureWater_data()
+    {
+        QTest::addColumn<double>("T");
+        QTest::addColumn<double>("Vb");
+        QTest::newRow("473.15 K, 100 cm3/mol") << 473.15 << 100.0;
+        QTest::newRow("573.15 K, 30 cm3/mol") << 573.15 << 30.0;
+        QTest::newRow("623.15 K, 200 cm3/mol") << 623.15 << 200.0;
+    }
+
+    // Pure water between its liquid and vapour volumes boils at its saturation pressure, where
+    // the liquid and the vapour root have equal Gibbs energies; the two phases share the bulk
+    // volume by the lever rule.
+    void pureWater()
+    {
+        QFETCH(double, T);
+        QFETCH(double, Vb);
+        const MoleFractions water = pure(Species::H2O);
+        setFluid(water);
+        typeInputs(w, numberText(Vb), numberText(T));
+        solve(w);
+        QVERIFY2(text(w, "ResultText").startsWith("Solution after "), qPrintable(text(w, "ResultText")));
+        const double P = number(w, "Answer");
+
+        const auto [Vl, Vv] = liquidAndVapourRoots(water, 0, T, P);
+        QVERIFY(Vl > 0 && Vv > 1.5 * Vl);
+        QVERIFY(near(value(w, "ListBoxVmX"), Vl, 1e-6));
+        QVERIFY(near(value(w, "ListBoxVmY"), Vv, 1e-6));
+        // At the 7 digits shown P is good to 5e-7 relative: G_v - G_l = (V_v - V_l) dP stays
+        // far below 0.05 J/mol, while a pressure 0.1 % off leaves several J/mol.
+        const double Gl = Globals::Gibbs(water, 0, T, Vl), Gv = Globals::Gibbs(water, 0, T, Vv);
+        QVERIFY2(std::fabs(Gl - Gv) < 0.05, qPrintable(QString("G liquid %1 vapour %2").arg(Gl).arg(Gv)));
+        checkVolumeBalance(Vb);
+        // The lever rule written out: the vapour takes (Vb - Vl)/(Vv - Vl) of the moles.
+        QVERIFY(near(vapourMoles(w, Vb), (Vb - Vl) / (Vv - Vl), 1e-6));
+        QVERIFY(near(value(w, "ListBoxDX"), MH2O / Vl, 1e-6));
+        QVERIFY(near(value(w, "ListBoxDY"), MH2O / Vv, 1e-6));
+        QCOMPARE(names(w, "ListBoxPhaseX1"), QStringList{"H2O"});
+        QCOMPARE(listed(w, "ListBoxPhaseY1")[1], 1.0);
+        // One fugacity in both phases.
+        QVERIFY(near(listed(w, "ListBoxPhaseX2")[1], listed(w, "ListBoxPhaseY2")[1], 1e-6));
+        // The same temperature typed in Celsius gives the same pressure.
+        click(radio(w, "Celsius"));
+        typeInputs(w, numberText(Vb), numberText(T - 273.15));
+        solve(w);
+        QVERIFY(near(number(w, "Answer"), P, 1e-6));
+    }
+
+    void mixture_data()
+    {
+        QTest::addColumn<MoleFractions>("z");
+        QTest::addColumn<double>("T");
+        QTest::addColumn<double>("Vb");
+        QTest::newRow("10 % CO2, 573.15 K") << fluid({{Species::H2O, 0.9}, {Species::CO2, 0.1}}) << 573.15 << 100.0;
+        QTest::newRow("1 % CO2, 573.15 K") << fluid({{Species::H2O, 0.99}, {Species::CO2, 0.01}}) << 573.15 << 30.0;
+        QTest::newRow("30 % CH4, 473.15 K") << fluid({{Species::H2O, 0.7}, {Species::CH4, 0.3}}) << 473.15 << 100.0;
+    }
+
+    // Every species has the same chemical potential in both phases (computed here from the
+    // listed compositions at their own roots of the cubic, not from the fugacity routine),
+    // each species' moles add up to the bulk, and the phases fill the bulk volume.
+    void mixture()
+    {
+        QFETCH(MoleFractions, z);
+        QFETCH(double, T);
+        QFETCH(double, Vb);
+        setFluid(z);
+        typeInputs(w, numberText(Vb), numberText(T));
+        solve(w);
+        QVERIFY2(text(w, "ResultText").startsWith("Solution after "), qPrintable(text(w, "ResultText")));
+        const double P = number(w, "Answer");
+        const MoleFractions x = listed(w, "ListBoxPhaseX1"), y = listed(w, "ListBoxPhaseY1");
+        const double Vx = liquidAndVapourRoots(x, 0, T, P).first, Vy = liquidAndVapourRoots(y, 0, T, P).second;
+        QVERIFY(Vx > 0 && Vy > 2 * Vx);
+        QVERIFY(near(value(w, "ListBoxVmX"), Vx, 1e-5));
+        QVERIFY(near(value(w, "ListBoxVmY"), Vy, 1e-5));
+        const double ny = vapourMoles(w, Vb);
+        for (std::size_t i = 0; i < Globals::SpeciesCount; ++i) {
+            if (z[i] == 0)
+                continue;
+            const auto k = static_cast<std::int64_t>(i);
+            const double muX = Globals::ChemicalPotential(k, x, 0, T, Vx), muY = Globals::ChemicalPotential(k, y, 0, T, Vy);
+            QVERIFY2(std::fabs(muX - muY) < 0.02, qPrintable(QString("species %1: %2 %3").arg(i).arg(muX).arg(muY)));
+            QVERIFY2(std::fabs((1 - ny) * x[i] + ny * y[i] - z[i]) < 1e-6, qPrintable(QString::number(i)));
+            QVERIFY(near(listed(w, "ListBoxPhaseX2")[i], listed(w, "ListBoxPhaseY2")[i], 1e-6));
+        }
+        checkVolumeBalance(Vb);
+        // The distribution coefficients left for the next run are y_i / x_i.
+        for (std::size_t i : {1u, 2u})
+            if (z[i] > 0)
+                QVERIFY(near(Globals::K_liq_vap[i], y[i] / x[i], 1e-5));
+    }
+
+    // With salt both phases carry NaCl. The fugacities, recomputed for the listed phases at
+    // their own roots, agree species by species, and NaCl, H2O and CO2 each add up to the bulk.
+    void brine()
+    {
+        const MoleFractions z = fluid({{Species::NaCl, 0.02}, {Species::H2O, 0.88}, {Species::CO2, 0.1}});
+        const double w10 = 10, T = 573.15, Vb = 100;
+        setFluid(z, w10);
+        click(radio(w, "Celsius"));
+        typeInputs(w, "100", "300");
+        solve(w);
+        QVERIFY2(text(w, "ResultText").startsWith("Solution after "), qPrintable(text(w, "ResultText")));
+        QCOMPARE(names(w, "ListBoxPhaseX2"), (QStringList{"NaCl", "H2O", "CO2"}));
+        const double P = number(w, "Answer");
+        const MoleFractions x = listed(w, "ListBoxPhaseX1"), y = listed(w, "ListBoxPhaseY1");
+        const double Vx = liquidAndVapourRoots(x, w10, T, P).first, Vy = liquidAndVapourRoots(y, w10, T, P).second;
+        Globals::Fugacities(x, w10, T, P, Vx);
+        const Globals::SpeciesArray fx = Globals::Fugacity;
+        Globals::Fugacities(y, w10, T, P, Vy);
+        const double ny = vapourMoles(w, Vb);
+        for (std::size_t i : {0u, 1u, 2u}) {
+            QVERIFY2(near(fx[i], Globals::Fugacity[i], 1e-5), qPrintable(QString::number(i)));
+            QVERIFY(std::fabs((1 - ny) * x[i] + ny * y[i] - z[i]) < 1e-6);
+        }
+        checkVolumeBalance(Vb);
+        // Densities from the molar masses: the vapour is mostly steam and CO2.
+        const double massY = y[0] * MNaCl + y[1] * MH2O + y[2] * MCO2;
+        QVERIFY(near(value(w, "ListBoxDY"), massY / value(w, "ListBoxVmY"), 1e-4));
+    }
+
+    // A second press starts from the coefficients the first one left, not from the first
+    // approach, and finds the same state; with the first approach's coefficients put back the
+    // first run repeats exactly. Hand edits of the start compositions change nothing of it.
+    void repeatedRunsAndHandEdits()
+    {
+        setFluid(fluid({{Species::H2O, 0.9}, {Species::CO2, 0.1}}));
+        typeInputs(w, "100", "573.15");
+        click(button(w, "CalFirstApproach"));
+        const auto wilson = Globals::K_liq_vap;
+        const MoleFractions xStart = Globals::xgas;
+        click(button(w, "calculate"));
+        const QString answer = text(w, "Answer"), line = text(w, "ResultText");
+        const MoleFractions y = listed(w, "ListBoxPhaseY1");
+        QVERIFY(line.startsWith("Solution after "));
+        QVERIFY(Globals::K_liq_vap != wilson);
+
+        click(button(w, "calculate"));
+        QVERIFY(text(w, "ResultText").startsWith("Solution after "));
+        QVERIFY(near(number(w, "Answer"), numberValue(answer), 1e-6));
+        QCOMPARE(Globals::xgas, xStart);
+
+        QVERIFY(editCell(list(w, "ListBoxPhaseX"), 1, 1, "0.5"));
+        QVERIFY(editCell(list(w, "ListBoxPhaseY"), 0, 1, "0.99995"));
+        Globals::K_liq_vap = wilson;
+        click(button(w, "calculate"));
+        QCOMPARE(text(w, "Answer"), answer);
+        QCOMPARE(text(w, "ResultText"), line);
+        QCOMPARE(listed(w, "ListBoxPhaseY1"), y);
+        QCOMPARE(Globals::xgas[2], 0.5);
+    }
+
+    // Pressed before any first approach (every distribution coefficient 0, as at start-up),
+    // with a start typed by hand, the iteration still finds the saturation state of water.
+    void calculateBeforeAnyFirstApproach()
+    {
+        setFluid(pure(Species::H2O));
+        typeInputs(w, "100", "473.15");
+        type(field(w, "dataEntry2"), "1.5");
+        type(field(w, "dataEntry3"), "0.5");
+        click(button(w, "calculate"));
+        QVERIFY2(text(w, "ResultText").startsWith("Solution after "), qPrintable(text(w, "ResultText")));
+        const QString answer = text(w, "Answer");
+        solve(w);
+        QVERIFY(near(number(w, "Answer"), numberValue(answer), 1e-6));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<MoleFractions>("z");
+        QTest::addColumn<QString>("Vb");
+        QTest::addColumn<QString>("T");
+        QTest::addColumn<bool>("firstApproach");
+        QTest::addColumn<QString>("expected");
+        const MoleFractions water = pure(Species::H2O);
+        // The start fields emptied by the reset: the run stops at P = 0 with vf = 0.
+        QTest::newRow("start fields empty") << water << "100" << "473.15" << false << FractionText;
+        // Below the liquid volume or above the vapour volume no two phases fill the bulk.
+        QTest::newRow("compressed liquid") << water << "10" << "473.15" << true << FractionText;
+        QTest::newRow("superheated vapour") << water << "100000" << "473.15" << true << FractionText;
+        // Without a bulk molar volume the volume fractions belong to no state.
+        QTest::newRow("no molar volume") << water << "" << "473.15" << true << NoSolution;
+        // Pure CO2 above its critical temperature has one root: both phases are one fluid.
+        QTest::newRow("supercritical CO2") << pure(Species::CO2) << "100" << "400" << true << NoSolution;
+        // Water and oxygen at 1000 K: the phases converge onto one fluid, whose volume
+        // fractions take any value.
+        QTest::newRow("supercritical mixture") << fluid({{Species::H2O, 0.5}, {Species::O2, 0.5}}) << "100" << "1000"
+                                               << true << FractionText;
+        QTest::newRow("no species") << MoleFractions{} << "100" << "400" << true << NoSolution;
+        // The step test alone would accept these runs: one stops on a plateau where the sums of
+        // the phases are still far apart, the other with a negative liquid molar volume.
+        QTest::newRow("plateau far from equilibrium") << fluid({{Species::H2O, 0.5}, {Species::CO2, 0.5}}) << "50"
+                                                      << "300" << true << NoSolution;
+        QTest::newRow("negative liquid volume") << fluid({{Species::H2O, 0.7}, {Species::iC4H10, 0.3}}) << "20"
+                                                << "300" << true << NoSolution;
+    }
+
+    // A run that finds no two-phase state of this bulk fluid ends with its failure text and
+    // shows no pressure; the lists still show where it stopped.
+    void failures()
+    {
+        QFETCH(MoleFractions, z);
+        QFETCH(QString, Vb);
+        QFETCH(QString, T);
+        QFETCH(bool, firstApproach);
+        QFETCH(QString, expected);
+        setFluid(z);
+        typeInputs(w, Vb, T);
+        if (firstApproach)
+            click(button(w, "CalFirstApproach"));
+        click(button(w, "calculate"));
+        QCOMPARE(text(w, "ResultText"), expected);
+        QCOMPARE(text(w, "Answer"), QStringLiteral("-"));
+        QCOMPARE(list(w, "ListBoxFracY")->rowCount(), 1);
+        const int present = static_cast<int>(std::count_if(z.begin(), z.end(), [](double v) { return v != 0; }));
+        QCOMPARE(list(w, "ListBoxPhaseY2")->rowCount(), present);
+        if (!firstApproach) {
+            QCOMPARE(value(w, "ListBoxFracX"), 1.0);
+            QCOMPARE(value(w, "ListBoxFracY"), 0.0);
+            QCOMPARE(list(w, "ListBoxDX")->cell(0, 0), QStringLiteral("-"));
+        }
+        if (expected == FractionText) {
+            const double vf = value(w, "ListBoxFracY");
+            QVERIFY(vf <= 0 || vf > 1);
+        }
+    }
+
+    // Water with 10 % CO2 at 400 K and 2000 cm3/mol: the secant wanders through all 10,001
+    // passes without meeting a stopping test. The window answers within a second.
+    void exhaustedRun()
+    {
+        setFluid(fluid({{Species::H2O, 0.9}, {Species::CO2, 0.1}}));
+        typeInputs(w, "2000", "400");
+        click(button(w, "CalFirstApproach"));
+        QElapsedTimer timer;
+        timer.start();
+        click(button(w, "calculate"));
+        QVERIFY2(timer.elapsed() < SecondInThisBuild, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(text(w, "ResultText"), NoSolution);
+        QCOMPARE(text(w, "Answer"), QStringLiteral("-"));
+        QCOMPARE(list(w, "ListBoxVmX")->rowCount(), 1);
+    }
+};
+
+QTEST_MAIN(TestLiquidVapourIteration)
+#include "test_liquid_vapour_iteration.moc"

@@ -1,0 +1,234 @@
+#include "windows/liquid_vapour/LiquidVapour.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace LiquidVapour {
+
+namespace {
+
+// The relative step below which the iteration stops.
+constexpr double Tolerance = 1e-12;
+// A step this large (or not a number) means the secant has run away.
+constexpr double DivergedStep = 1e300;
+// At a solution the sums of the two phases agree and the compositions have stopped moving
+// this closely: the step test alone also stops on a plateau of the residual far from any
+// root, where the fugacities of the phases found are not equal.
+constexpr double ResidualTolerance = 1e-6;
+// Two phases may be one fluid when the fractions of the first species present differ by less
+// than TrivialFraction, or their molar volumes by less than TrivialVolume (relative).
+constexpr double TrivialFraction = 1e-4;
+constexpr double TrivialVolume = 0.01;
+
+// Divides a phase by the sum of its fractions. A sum of 0 (no species present, or every
+// distribution coefficient 0 before any first approach) leaves the zeros as they are rather
+// than fill the phase with NaN.
+void Normalise(MoleFractions& x, double sum)
+{
+    if (sum == 0)
+        return;
+    for (double& v : x)
+        v /= sum;
+}
+
+// Flash of the bulk z at vapour mole share beta with distribution coefficients K = y/x:
+// x_i = z_i / ((K_i - 1) beta + 1), y_i = K_i x_i for the species present. Both phases are
+// normalised; the residual sum x - sum y, which vanishes at equilibrium, is returned.
+double CompositionUpdate(const MoleFractions& z, const Globals::SpeciesArray& K, double beta, MoleFractions& x,
+                         MoleFractions& y)
+{
+    double Sx = 0, Sy = 0;
+    for (std::size_t i = 0; i < Globals::SpeciesCount; ++i) {
+        x[i] = 0;
+        y[i] = 0;
+        if (z[i] > 0) {
+            const double Kmod = (K[i] - 1) * beta + 1;
+            x[i] = Kmod <= 0 ? z[i] : z[i] / Kmod;
+            y[i] = x[i] * K[i];
+        }
+        Sx += x[i];
+        Sy += y[i];
+    }
+    const double f = Sx - Sy;
+    Normalise(x, Sx);
+    Normalise(y, Sy);
+    return f;
+}
+
+// Molar volume and fugacity coefficients of one phase at (T, P): rootMode 2 picks the
+// smallest real root (liquid-like), 0 the largest (vapour-like).
+double PhaseState(const MoleFractions& x, double T, double P, std::int64_t rootMode, Globals::SpeciesArray& phi)
+{
+    CubicRoots roots = Globals::Volume(x, Globals::massNaCl, T, P);
+    const double V = Globals::VolumeChoice(roots, rootMode);
+    Globals::Fugacities(x, Globals::massNaCl, T, P, V);
+    phi = Globals::Coefficient;
+    return V;
+}
+
+// The largest change of a mole fraction of either phase in one update (NaN if any is NaN).
+double LargestChange(const MoleFractions& x0, const MoleFractions& y0, const MoleFractions& x, const MoleFractions& y)
+{
+    double largest = 0;
+    for (std::size_t i = 0; i < Globals::SpeciesCount; ++i) {
+        for (const double change : {std::fabs(x[i] - x0[i]), std::fabs(y[i] - y0[i])}) {
+            if (std::isnan(change))
+                return NAN;
+            largest = std::max(largest, change);
+        }
+    }
+    return largest;
+}
+
+bool finitePositive(double v) { return std::isfinite(v) && v > 0; }
+
+// A phase of the equation of state: a molar volume above its co-volume and a density.
+bool PhysicalPhase(const MoleFractions& x, double V)
+{
+    return finitePositive(V) && V > Globals::bMixture(x, Globals::massNaCl) && finitePositive(Globals::Density(x, V));
+}
+
+// A converged iteration is a solution only where its volume fractions belong to its phases
+// (the lever rule was applied in the last pass: a positive bulk molar volume, two different
+// molar volumes), at a vanishing residual with compositions that no longer move, and between
+// two physical phases.
+bool Sound(const Iteration& it)
+{
+    return it.balanced && std::fabs(it.f) <= ResidualTolerance && it.drift <= ResidualTolerance
+        && finitePositive(it.P) && std::isfinite(it.vf) && PhysicalPhase(it.x, it.VmX) && PhysicalPhase(it.y, it.VmY);
+}
+
+// Both phases found may be one and the same fluid. Only the first species present is judged:
+// for a mixture, equal fractions of it in both phases or nearly equal molar volumes; for a
+// pure fluid, nearly equal molar volumes.
+bool Trivial(const Iteration& it, const MoleFractions& z)
+{
+    const bool closeVolumes = it.VmX > 0 && std::fabs((it.VmX - it.VmY) / it.VmX) < TrivialVolume;
+    for (std::size_t s = 0; s < Globals::SpeciesCount; ++s) {
+        if (!(z[s] > 0))
+            continue;
+        if (z[s] < 1)
+            return std::fabs(it.x[s] - it.y[s]) < TrivialFraction || closeVolumes;
+        return z[s] == 1 && closeVolumes;
+    }
+    return false;
+}
+
+} // namespace
+
+double FirstApproach(double T)
+{
+    const double beta = StartVapourFraction;
+    const MoleFractions& z = Globals::fraction;
+    Globals::TempKelvin = T;
+    Globals::PresMPa = beta * (Globals::RaoultPressure(z, T, 0) + Globals::RaoultPressure(z, T, 1));
+    Globals::K_liq_vap = Globals::WilsonDistribution(T, Globals::PresMPa);
+
+    // Ideal flash at vapour share beta; negative shares (from a negative bulk fraction) drop out.
+    double Sx = 0, Sy = 0;
+    for (std::size_t i = 0; i < Globals::SpeciesCount; ++i) {
+        const double K = Globals::K_liq_vap[i];
+        const double Kmod = (K - 1) * beta + 1;
+        double& x = Globals::xgas[i];
+        double& y = Globals::ygas[i];
+        x = Kmod <= 0 ? z[i] : z[i] / Kmod;
+        if (x < 0)
+            x = 0;
+        y = x * K;
+        if (y < 0)
+            y = 0;
+        Sx += x;
+        Sy += y;
+    }
+    if (Sx <= 0)
+        Sx = 1;
+    if (Sy <= 0)
+        Sy = 1;
+    for (std::size_t i = 0; i < Globals::SpeciesCount; ++i) {
+        Globals::xgas[i] /= Sx;
+        Globals::ygas[i] /= Sy;
+    }
+    return Globals::PresMPa;
+}
+
+Iteration Iterate(double Vb, double T, double P0, double vf0)
+{
+    Iteration it;
+    it.vf = vf0;
+    const MoleFractions z = Globals::fraction;
+    Globals::SpeciesArray K = Globals::K_liq_vap;
+    double f = CompositionUpdate(z, K, vf0, it.x, it.y);
+
+    // The first step is half the secant step through (P0, f) and a made-up point
+    // (0.9 P0, -0.01).
+    double u = P0;
+    double u_prev = 0.9 * P0;
+    double step = (P0 - 0.9 * P0) / 2;
+    double f_prev = -0.01;
+    for (std::int64_t pass = 0; pass <= MaximumPasses; ++pass) {
+        it.n = pass;
+        step = Globals::HalfSecantStep(u, u_prev, f, f_prev, step);
+        u_prev = u;
+        f_prev = f;
+        u += step;
+        if (u <= 0)
+            u = (u - step) / 2; // the pressure stays positive: halve it instead
+        it.P = u;
+
+        it.VmX = PhaseState(it.x, T, u, 2, it.phiX);
+        it.VmY = PhaseState(it.y, T, u, 0, it.phiY);
+        for (std::size_t i = 0; i < Globals::SpeciesCount; ++i)
+            K[i] = it.phiY[i] <= 0 ? 1 : it.phiX[i] / it.phiY[i];
+        Globals::K_liq_vap = K;
+
+        // Volume balance: the lever rule (1 - nv) VmX + nv VmY = Vb gives the vapour share.
+        double nv = 0.5;
+        it.balanced = Vb > 0 && it.VmX - it.VmY != 0;
+        if (it.balanced) {
+            it.vf = it.VmY * (Vb - it.VmX) / (Vb * (it.VmY - it.VmX));
+            nv = it.vf * it.VmX / (it.VmY + it.vf * (it.VmX - it.VmY));
+        }
+        if (nv > 2)
+            nv = 0.5;
+        if (nv < -1)
+            nv = 0;
+
+        const MoleFractions x = it.x, y = it.y;
+        f = CompositionUpdate(z, K, nv, it.x, it.y);
+        it.f = f;
+        it.drift = LargestChange(x, y, it.x, it.y);
+
+        if (!(std::fabs(step) <= DivergedStep)) {
+            it.outcome = Outcome::Diverged;
+            break;
+        }
+        if (std::fabs(step / u) < Tolerance || f == 0) {
+            it.outcome = Outcome::Converged;
+            break;
+        }
+    }
+    return it;
+}
+
+Verdict Judge(const Iteration& it, const MoleFractions& z)
+{
+    if (it.outcome != Outcome::Converged)
+        return Verdict::NoSolution;
+    if (it.vf > 1 || it.vf <= 0)
+        return Verdict::FractionOutOfRange;
+    if (!Sound(it))
+        return Verdict::NoSolution;
+    if (Trivial(it, z))
+        return Verdict::PossibleTrivial;
+    return it.n == 0 ? Verdict::NoSolution : Verdict::Solution;
+}
+
+Globals::SpeciesArray PhaseFugacities(const MoleFractions& x, const Globals::SpeciesArray& phi, double P)
+{
+    Globals::SpeciesArray f{};
+    for (std::size_t i = 0; i < Globals::SpeciesCount; ++i)
+        f[i] = phi[i] * x[i] * P;
+    return f;
+}
+
+} // namespace LiquidVapour
