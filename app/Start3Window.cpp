@@ -2,7 +2,10 @@
 
 #include "model/Globals.h"
 #include "windows/common/Controls.h"
+#include "windows/critical/CriticalPointWindow.h"
+#include "windows/critical/SpinodalWindow.h"
 #include "windows/homogenization/BubbleDewPoint.h"
+#include "windows/liquid_vapour/LiquidVapourEq.h"
 #include "windows/properties/ChemPotWindow.h"
 #include "windows/properties/FugacityWindow.h"
 #include "windows/properties/ThermodynamicsWindow.h"
@@ -66,10 +69,10 @@ Start3Window::Start3Window()
         {temperatures, &windowOf<TemperatureWindow>},
         {fugacities, &windowOf<FugacityWindow>},
         {homogenisation, &windowOf<BubbleDewPoint>},
-        {liquidVapour, nullptr},
+        {liquidVapour, &windowOf<LiquidVapourEq>},
         {chemicalPotentials, &windowOf<ChemPotWindow>},
-        {spinodal, nullptr},
-        {criticalPoint, nullptr},
+        {spinodal, &windowOf<SpinodalWindow>},
+        {criticalPoint, &windowOf<CriticalPointWindow>},
         {internalEnergy, &windowOf<ThermodynamicsWindow>},
         {enthalpy, &windowOf<ThermodynamicsWindow>},
         {entropy, &windowOf<ThermodynamicsWindow>},

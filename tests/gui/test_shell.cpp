@@ -188,17 +188,6 @@ BulkComp* pressBulkComposition(Start2Window* composition)
     return windows.size() == 1 ? windows.first() : nullptr;
 }
 
-// The procedure windows still to come: the chooser opens them once they are in the tree.
-#if __has_include("windows/liquid_vapour/LiquidVapourEq.h")
-constexpr bool HasLiquidVapourEq = true;
-#else
-constexpr bool HasLiquidVapourEq = false;
-#endif
-#if __has_include("windows/critical/SpinodalWindow.h") && __has_include("windows/critical/CriticalPointWindow.h")
-constexpr bool HasCriticalWindows = true;
-#else
-constexpr bool HasCriticalWindows = false;
-#endif
 
 const char* const FieldNames[15] = {"NaClnumber", "H2Onumber", "CO2number", "CH4number", "N2number", "H2Snumber",
                                     "NH3number", "H2number", "O2number", "COnumber", "Arnumber", "C2H6number",
@@ -971,30 +960,28 @@ void ShellTest::chooser_opens_data()
 {
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<bool>("inProgram");  // the procedure's window is part of the program
     QTest::addColumn<int>("thermo");
 
-    QTest::newRow("MolarVolumes") << "MolarVolumes" << "Molar Volumes" << true << 0;
-    QTest::newRow("Pressures") << "Pressures" << "Pressures" << true << 0;
-    QTest::newRow("Temperatures") << "Temperatures" << "Temperatures" << true << 0;
-    QTest::newRow("Fugacities") << "Fugacities" << "Fugacities" << true << 0;
-    QTest::newRow("Homogenisation") << "Homogenisation" << "Bubble-Dew point" << true << 0;
-    QTest::newRow("LiquidVapour") << "LiquidVapour" << "Liquid-Vapour Equilibrium" << HasLiquidVapourEq << 0;
-    QTest::newRow("ChemicalPotentials") << "ChemicalPotentials" << "Chemical Potentials" << true << 0;
-    QTest::newRow("Spinodal") << "Spinodal" << "Spinodal" << HasCriticalWindows << 0;
-    QTest::newRow("CriticalPoint") << "CriticalPoint" << "Critical Point" << HasCriticalWindows << 0;
-    QTest::newRow("InternalEnergy") << "InternalEnergy" << "Thermodynamics" << true << 1;
-    QTest::newRow("Enthalpy") << "Enthalpy" << "Thermodynamics" << true << 2;
-    QTest::newRow("Entropy") << "Entropy" << "Thermodynamics" << true << 3;
-    QTest::newRow("HelmholtzEnergy") << "HelmholtzEnergy" << "Thermodynamics" << true << 4;
-    QTest::newRow("GibbsEnergy") << "GibbsEnergy" << "Thermodynamics" << true << 5;
+    QTest::newRow("MolarVolumes") << "MolarVolumes" << "Molar Volumes" << 0;
+    QTest::newRow("Pressures") << "Pressures" << "Pressures" << 0;
+    QTest::newRow("Temperatures") << "Temperatures" << "Temperatures" << 0;
+    QTest::newRow("Fugacities") << "Fugacities" << "Fugacities" << 0;
+    QTest::newRow("Homogenisation") << "Homogenisation" << "Bubble-Dew point" << 0;
+    QTest::newRow("LiquidVapour") << "LiquidVapour" << "Liquid-Vapour Equilibrium" << 0;
+    QTest::newRow("ChemicalPotentials") << "ChemicalPotentials" << "Chemical Potentials" << 0;
+    QTest::newRow("Spinodal") << "Spinodal" << "Spinodal" << 0;
+    QTest::newRow("CriticalPoint") << "CriticalPoint" << "Critical Point" << 0;
+    QTest::newRow("InternalEnergy") << "InternalEnergy" << "Thermodynamics" << 1;
+    QTest::newRow("Enthalpy") << "Enthalpy" << "Thermodynamics" << 2;
+    QTest::newRow("Entropy") << "Entropy" << "Thermodynamics" << 3;
+    QTest::newRow("HelmholtzEnergy") << "HelmholtzEnergy" << "Thermodynamics" << 4;
+    QTest::newRow("GibbsEnergy") << "GibbsEnergy" << "Thermodynamics" << 5;
 }
 
 void ShellTest::chooser_opens()
 {
     QFETCH(QString, choice);
     QFETCH(QString, title);
-    QFETCH(bool, inProgram);
     QFETCH(int, thermo);
 
     Gui::setFluid(Gui::pure(Species::H2O));
@@ -1007,16 +994,13 @@ void ShellTest::chooser_opens()
     Gui::click(control<QPushButton>(chooser, "PushButton1"));
     Gui::pressReturn(chooser);
     QStringList expected = before;
-    if (inProgram)
-        expected << title;
+    expected << title;
     expected.sort();
     QCOMPARE(shownTitles(), expected);
     QCOMPARE(Globals::thermo, std::int64_t(9));
     // The chooser stays open with its choice.
     QVERIFY(chooser->isVisible());
     QVERIFY(control<QRadioButton>(chooser, choice.toLatin1().constData())->isChecked());
-    if (!inProgram)
-        QSKIP("this procedure's window is not part of the program yet");
 }
 
 void ShellTest::chooser_singleInstanceAndReopen()

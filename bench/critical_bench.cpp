@@ -1,0 +1,56 @@
+// Timing of the critical-point search and of the analysis table (250 molar volumes) for fluids
+// of two, three and six species, from the first guesses that the critical-point window computes.
+// The computations are Qt-free and compiled in here directly.
+#include "stability/Stability.h"
+#include "windows/critical/CriticalSearch.cpp"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+MoleFractions fluid(std::int64_t species)
+{
+    MoleFractions x{};
+    switch (species) {
+    case 2:
+        x[Globals::index(Species::CO2)] = 0.8;
+        x[Globals::index(Species::CH4)] = 0.2;
+        break;
+    case 3:
+        x[Globals::index(Species::CO2)] = 0.7;
+        x[Globals::index(Species::CH4)] = 0.2;
+        x[Globals::index(Species::C2H6)] = 0.1;
+        break;
+    default:
+        x[Globals::index(Species::CO2)] = 0.7;
+        x[Globals::index(Species::CH4)] = 0.1;
+        x[Globals::index(Species::N2)] = 0.05;
+        x[Globals::index(Species::H2S)] = 0.05;
+        x[Globals::index(Species::C2H6)] = 0.05;
+        x[Globals::index(Species::C3H8)] = 0.05;
+        break;
+    }
+    return x;
+}
+
+void CriticalPointSearch(benchmark::State& state)
+{
+    Globals::MolecularMasses();
+    const MoleFractions x = fluid(state.range(0));
+    const Globals::PseudoCritical guesses = Globals::PseudoCriticalConditions(x, 0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Critical::CriticalPointSearch(x, 0, guesses.V, guesses.V2));
+    state.counters["found"] = Critical::CriticalPointSearch(x, 0, guesses.V, guesses.V2).found;
+}
+BENCHMARK(CriticalPointSearch)->Arg(2)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
+
+void AnalysisTable(benchmark::State& state)
+{
+    Globals::MolecularMasses();
+    const MoleFractions x = fluid(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Critical::AnalysisTable(x, 0));
+}
+BENCHMARK(AnalysisTable)->Arg(2)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
+
+}  // namespace

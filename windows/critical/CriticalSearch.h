@@ -1,0 +1,63 @@
+#pragma once
+// The computations behind the critical-point and analysis windows, kept free of Qt so that
+// they can be tested and timed on their own: the critical-point search (a secant search on
+// the molar volume along the spinodal) and the table of the critical-point function over a
+// scan of molar volumes. Both work on top of the stability mathematics (ZeroFunction,
+// SpinodalTemperature) and show nothing.
+#include "model/Globals.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Critical {
+
+// A critical point, or the last estimate of a search that found none.
+struct CriticalPoint {
+    double V = 0;               // molar volume, cm3/mol (0 after a divergence)
+    double T = 0;               // spinodal temperature at V, K (0 when there is none)
+    double P = 0;               // pressure at (T, V), MPa; 0 unless T > 0 and V > 0
+    std::int64_t counter = 0;   // 1011 converged, 1002 diverged, 1001 passes exhausted, 2000 pure fluid
+    // A result to show: the search converged on a zero of the critical-point function, V has a
+    // spinodal temperature (IsSpinodalTemperature) and lies above the co-volume.
+    bool found = false;
+};
+
+// Whether T, returned by the spinodal-temperature search at V, is a spinodal temperature: the
+// determinant of the spinodal matrix changes sign across it (between 0.999 T and 1.001 T). The
+// determinant routine rounds magnitudes of 1e-12 and less to 0, and where the determinant is
+// that small (very large molar volumes) the search stops on a "zero" that is no root, often on
+// its first guess itself.
+bool IsSpinodalTemperature(const MoleFractions& x, double w, double T, double V);
+
+// A fluid is pure when one of its mole fractions is exactly 1.
+bool IsPureFluid(const MoleFractions& x);
+
+// A pure fluid's critical point lies at its critical molar volume Vc (= b/k of the
+// Redlich-Kwong fluid); only the spinodal temperature there is searched.
+CriticalPoint PureCriticalPoint(const MoleFractions& x, double w, double Vc);
+
+// A mixture's critical point: secant search on V for a zero of the critical-point function
+// (Globals::ZeroFunction) from the first guesses V1 and V2, at most 1001 passes, each step
+// limited to a fifth of the current molar volume. A search that stops on a step of 0 for want of
+// a direction (two equal non-zero values), or on a value rounded to exactly 0 where the function
+// does not change sign, has found nothing.
+CriticalPoint CriticalPointSearch(const MoleFractions& x, double w, double V1, double V2);
+
+// One row of the analysis table: a molar volume with its spinodal temperature, the pressure
+// there and the critical-point function; `found` is false where V has no spinodal temperature
+// (none of 0.1 K or more, or one that IsSpinodalTemperature refuses).
+struct AnalysisRow {
+    std::int64_t V = 0;   // cm3/mol
+    double T = 0;         // K
+    double P = 0;         // MPa
+    double Z = 0;         // determinant of the critical matrix
+    bool found = false;
+};
+
+inline constexpr int AnalysisRowCount = 250;
+
+// The 250 rows of the analysis: V = m + 2, m + 4, ..., m + 500 with m the integer part of b + 4.
+// Empty when b + 4 is not a number or too large for a 64-bit integer table.
+std::vector<AnalysisRow> AnalysisTable(const MoleFractions& x, double w);
+
+}  // namespace Critical
