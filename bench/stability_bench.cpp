@@ -52,7 +52,7 @@ void BM_SpinodalTemperature(benchmark::State& state)
 BENCHMARK(BM_SpinodalTemperature)->Arg(3)->Arg(6)->Arg(15);
 
 // The windows' cascade of first guesses (1000, 600, 300 K); for 6 species at 40 cm3/mol the
-// search from 1000 K runs out of passes before the 600 K guess succeeds.
+// searches from 1000 K and 600 K both fail and the 300 K guess succeeds.
 void BM_SpinodalTemperatureCascade(benchmark::State& state)
 {
     setUp();

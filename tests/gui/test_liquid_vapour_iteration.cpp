@@ -181,6 +181,39 @@ private slots:
         QVERIFY(near(value(w, "ListBoxDY"), massY / value(w, "ListBoxVmY"), 1e-4));
     }
 
+    void firstSpeciesVerdict_data()
+    {
+        QTest::addColumn<double>("zNaCl");
+        QTest::newRow("0.1 % NaCl") << 1e-3;
+        QTest::newRow("0.005 % NaCl") << 5e-5;
+    }
+
+    // With salt the verdict looks at NaCl alone: a trace of it, split between two clearly
+    // different phases, sets its two mole fractions less than 1e-4 apart and marks the
+    // solution as possibly trivial, whatever the CO2 does. The pressure stays shown either
+    // way, close to that of the same fluid without salt.
+    void firstSpeciesVerdict()
+    {
+        QFETCH(double, zNaCl);
+        setFluid(fluid({{Species::H2O, 0.9}, {Species::CO2, 0.1}}));
+        typeInputs(w, "100", "573.15");
+        solve(w);
+        const double saltFree = number(w, "Answer");
+
+        const double salinity = 100 * MNaCl * zNaCl / (MNaCl * zNaCl + MH2O * (0.9 - zNaCl));
+        setFluid(fluid({{Species::NaCl, zNaCl}, {Species::H2O, 0.9 - zNaCl}, {Species::CO2, 0.1}}), salinity);
+        solve(w);
+        const MoleFractions x = listed(w, "ListBoxPhaseX1"), y = listed(w, "ListBoxPhaseY1");
+        QVERIFY(std::fabs(x[2] - y[2]) > 0.1);
+        const bool close = std::fabs(x[0] - y[0]) < 1e-4;
+        QCOMPARE(close, zNaCl < 1e-4);
+        QCOMPARE(text(w, "ResultText").startsWith("Solution after "), !close);
+        if (close)
+            QCOMPARE(text(w, "ResultText"), Trivial);
+        QVERIFY(near(number(w, "Answer"), saltFree, 1e-2));
+        checkVolumeBalance(100);
+    }
+
     // A second press starts from the coefficients the first one left, not from the first
     // approach, and finds the same state; with the first approach's coefficients put back the
     // first run repeats exactly. Hand edits of the start compositions change nothing of it.

@@ -66,6 +66,18 @@ TEST_F(LinearAlgebra, DeterminantLeavesTheFactorsInTheMatrix)
     Matrix zero = {{0}};
     EXPECT_EQ(Globals::Det_LU_Decomposition(zero), 0);
     EXPECT_EQ(zero[0][0], 1e-30);
+
+    // Pivot rows 2 then 2 (scaled candidates 1/3, 2/3, 7/10; then 1/14, 2/7), so the factors
+    // and the last digits of the determinant follow from the order of the operations.
+    Matrix crout = {{1, 2, 3}, {4, 5, 6}, {7, 8, 10}};
+    EXPECT_EQ(Globals::Det_LU_Decomposition(crout), -2.9999999999999982);
+    EXPECT_EQ(crout, (Matrix{{7, 8, 10}, {1 / 7.0, 2 - (1 / 7.0) * 8, 3 - (1 / 7.0) * 10}, {4 * (1 / 7.0), 0.5000000000000002, -0.49999999999999967}}));
+
+    // Exactly singular: the zero pivot becomes 1e-30 and the product is flushed only when it is
+    // at most 1e-12 in magnitude (one exchange on the tie: -1e20 x 1e-30).
+    Matrix big = {{1e20, 1e20}, {1e20, 1e20}};
+    EXPECT_EQ(Globals::Det_LU_Decomposition(big), -1e-10);
+    EXPECT_EQ(big, (Matrix{{1e20, 1e20}, {1, 1e-30}}));
 }
 
 TEST_F(LinearAlgebra, SmallAndEmptyDeterminants)
@@ -90,6 +102,9 @@ TEST_F(LinearAlgebra, NotANumberAndInfinitePassThrough)
     EXPECT_EQ(det({{inf, 1}, {1, 1}}), inf);
     EXPECT_TRUE(std::isnan(det({{inf, inf}, {1, 1}})));
     EXPECT_TRUE(std::isnan(det({{nan, nan}, {nan, nan}})));
+    // Column 1 has no pivot candidate (scale 1/inf = 0 times inf is NaN): row 1 stays where it
+    // is. Exchanging it with the factored row 0 would return -2 for a determinant that is inf.
+    EXPECT_EQ(det({{1, 1}, {2, inf}}), inf);
 }
 
 TEST_F(LinearAlgebra, DeterminantOfAProductIsTheProductOfDeterminants)

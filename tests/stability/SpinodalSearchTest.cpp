@@ -127,6 +127,20 @@ TEST_F(SpinodalSearch, FailedSearchesReturnExactlyZero)
     EXPECT_EQ(zn.D, 0);
 }
 
+TEST_F(SpinodalSearch, DeterminantsFlushedToZeroAtBothStartsReturnTheFirstGuess)
+{
+    // At 1e10 cm3/mol the spinodal matrix of pure H2S is [F_VV] with F_VV about RT/V^2 < 1e-16,
+    // which the determinant returns as exactly 0 at T0 and at 0.99 T0: the first pass steps by 0
+    // and converges at T0 itself, so the window's cascade stops at its first guess.
+    const MoleFractions x = fluid({{Species::H2S, 1.0}});
+    const double V = 1e10;
+    ASSERT_EQ(spinodalDet(x, 1000, V), 0);
+    ASSERT_EQ(spinodalDet(x, 990, V), 0);
+    EXPECT_EQ(Globals::SpinDetSolution(x, 0, 1000, V), 1000);
+    EXPECT_EQ(Globals::SpinodalTemperature(x, 0, V, Globals::SpinodalWindowGuesses), 1000);
+    EXPECT_EQ(Globals::ZeroFunction(x, 0, V).T, 1000);
+}
+
 TEST_F(SpinodalSearch, ZeroFunctionVanishesAtTheCriticalPointOfAPureFluid)
 {
     // H2S: constant a, so the Redlich-Kwong critical point is exact: Vc = b/k, Tc, Pc.

@@ -121,7 +121,10 @@ double FirstApproach(double T)
     const double beta = StartVapourFraction;
     const MoleFractions& z = Globals::fraction;
     Globals::TempKelvin = T;
-    Globals::PresMPa = beta * (Globals::RaoultPressure(z, T, 0) + Globals::RaoultPressure(z, T, 1));
+    // Bubble-point estimate first, then dew-point: each refreshes the species tables.
+    const double bubble = Globals::RaoultPressure(z, T, 0);
+    const double dew = Globals::RaoultPressure(z, T, 1);
+    Globals::PresMPa = beta * (bubble + dew);
     Globals::K_liq_vap = Globals::WilsonDistribution(T, Globals::PresMPa);
 
     // Ideal flash at vapour share beta; negative shares (from a negative bulk fraction) drop out.
