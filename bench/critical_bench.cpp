@@ -44,6 +44,21 @@ void CriticalPointSearch(benchmark::State& state)
 }
 BENCHMARK(CriticalPointSearch)->Arg(2)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
 
+// The worst case met so far: an eleven-species brine-gas fluid whose secant, from first guesses
+// far below the co-volume, runs through all 1001 passes (2 to 3 s here); the search's time limit
+// (Critical::SearchTimeLimit) bounds it on slower machines and for worse fluids.
+void CriticalPointSearchWandering(benchmark::State& state)
+{
+    Globals::MolecularMasses();
+    const MoleFractions x = {0.17570410518880636, 0.11159311458888931, 0.037842674506037108, 0.1201137352289189,
+                             0.18321686776641657, 0.087936166022871701, 0, 0.032037168730574439,
+                             0.091877005798927561, 0.044743541761428626, 0, 0, 0.091119687834096907, 0,
+                             0.023815932573032897};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Critical::CriticalPointSearch(x, 7.1666344940711522, 8.1221510508198129, 3.5030213973022621));
+}
+BENCHMARK(CriticalPointSearchWandering)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void AnalysisTable(benchmark::State& state)
 {
     Globals::MolecularMasses();

@@ -7,6 +7,7 @@
 
 #include "app/PictureResources.h"
 #include "windows/critical/CriticalPointWindow.h"
+#include "windows/critical/CriticalSearch.h"
 #include "windows/critical/Explain.h"
 #include "windows/critical/MathAnal.h"
 
@@ -275,6 +276,39 @@ private slots:
             QCOMPARE(Gui::text(window, "ResultT"), QStringLiteral("no solution"));
             QCOMPARE(Gui::text(window, "ResultP"), QStringLiteral("no solution"));
         }
+    }
+
+    // A search that would take seconds ends at its time limit as one that ran out of passes: no
+    // result, and its last estimate kept with the spinodal temperature of that molar volume. From
+    // these first guesses, far below the co-volume (27.8 cm3/mol), the secant of this
+    // eleven-species brine-gas fluid wanders through all 1001 passes, about 3 s on a fast machine.
+    void searchEndsAtItsTimeLimit()
+    {
+        const MoleFractions x = {0.17570410518880636, 0.11159311458888931, 0.037842674506037108, 0.1201137352289189,
+                                 0.18321686776641657, 0.087936166022871701, 0, 0.032037168730574439,
+                                 0.091877005798927561, 0.044743541761428626, 0, 0, 0.091119687834096907, 0,
+                                 0.023815932573032897};
+        const double w = 7.1666344940711522;
+        const std::chrono::milliseconds limit{200};
+        Critical::CriticalPoint point;
+        const qint64 ms = elapsedMs([&] { point = Critical::CriticalPointSearch(x, w, 8.1221510508198129, 3.5030213973022621, limit); });
+        qInfo("search stopped after %lld ms", ms);
+        // The limit, one more pass and the checks of the end point (a few critical-point functions).
+        QVERIFY(ms < limit.count() + Gui::SecondInThisBuild);
+        QCOMPARE(point.counter, std::int64_t{1001});
+        QVERIFY(!point.found);
+        QCOMPARE(point.T, Globals::ZeroFunction(x, w, point.V).T);
+
+        // The bound applies to searches that need it: with no time at all, a search stops after its
+        // first pass, although with the default limit the same guesses reach the critical point.
+        const MoleFractions binary = mixture({{Species::CO2, 0.8}, {Species::CH4, 0.2}});
+        const Globals::PseudoCritical guesses = Globals::PseudoCriticalConditions(binary, 0);
+        const Critical::CriticalPoint found = Critical::CriticalPointSearch(binary, 0, guesses.V, guesses.V2);
+        QVERIFY(found.found && found.counter == 1011);
+        const Critical::CriticalPoint stopped =
+            Critical::CriticalPointSearch(binary, 0, guesses.V, guesses.V2, std::chrono::milliseconds{0});
+        QVERIFY(!stopped.found && stopped.counter == 1001);
+        QVERIFY(stopped.V != found.V);
     }
 
     // The unit buttons show the temperature stored last by any window; editing a first guess

@@ -76,8 +76,10 @@ CriticalPoint PureCriticalPoint(const MoleFractions& x, double w, double Vc)
     return finish(point, x, w);
 }
 
-CriticalPoint CriticalPointSearch(const MoleFractions& x, double w, double V1, double V2)
+CriticalPoint CriticalPointSearch(const MoleFractions& x, double w, double V1, double V2,
+                                  std::chrono::milliseconds timeLimit)
 {
+    const auto deadline = std::chrono::steady_clock::now() + timeLimit;
     const Globals::ZeroFunctionResult first = Globals::ZeroFunction(x, w, V1);
     const Globals::ZeroFunctionResult second = Globals::ZeroFunction(x, w, V2);
     // The guess with the larger critical-point function is the current point (V1 on a tie).
@@ -118,6 +120,9 @@ CriticalPoint CriticalPointSearch(const MoleFractions& x, double w, double V1, d
             counter = Diverged;
         }
         ++counter;
+        // Out of time: ends as a search that ran out of passes, with its last estimate.
+        if (counter <= PassLimit && std::chrono::steady_clock::now() > deadline)
+            counter = PassLimit + 1;
     }
     CriticalPoint point;
     point.V = V;

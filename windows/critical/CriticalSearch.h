@@ -6,6 +6,7 @@
 // SpinodalTemperature) and show nothing.
 #include "model/Globals.h"
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -16,7 +17,7 @@ struct CriticalPoint {
     double V = 0;               // molar volume, cm3/mol (0 after a divergence)
     double T = 0;               // spinodal temperature at V, K (0 when there is none)
     double P = 0;               // pressure at (T, V), MPa; 0 unless T > 0 and V > 0
-    std::int64_t counter = 0;   // 1011 converged, 1002 diverged, 1001 passes exhausted, 2000 pure fluid
+    std::int64_t counter = 0;   // 1011 converged, 1002 diverged, 1001 passes or time exhausted, 2000 pure fluid
     // A result to show: the search converged on a zero of the critical-point function, V has a
     // spinodal temperature (IsSpinodalTemperature) and lies above the co-volume.
     bool found = false;
@@ -36,12 +37,21 @@ bool IsPureFluid(const MoleFractions& x);
 // Redlich-Kwong fluid); only the spinodal temperature there is searched.
 CriticalPoint PureCriticalPoint(const MoleFractions& x, double w, double Vc);
 
+// The longest a critical-point search may run. Every pass costs one critical-point function,
+// that is up to three spinodal searches of up to 1001 passes each; for a fluid of many species a
+// secant that wanders (below the co-volume, or between branches of the spinodal) can take all
+// 1001 passes at up to tens of milliseconds each: seconds, in the worst case over a minute, blocking the
+// window. A search still running after this time ends as one that ran out of passes.
+inline constexpr std::chrono::milliseconds SearchTimeLimit{5000};
+
 // A mixture's critical point: secant search on V for a zero of the critical-point function
-// (Globals::ZeroFunction) from the first guesses V1 and V2, at most 1001 passes, each step
-// limited to a fifth of the current molar volume. A search that stops on a step of 0 for want of
-// a direction (two equal non-zero values), or on a value rounded to exactly 0 where the function
-// does not change sign, has found nothing.
-CriticalPoint CriticalPointSearch(const MoleFractions& x, double w, double V1, double V2);
+// (Globals::ZeroFunction) from the first guesses V1 and V2, at most 1001 passes and at most
+// timeLimit, each step limited to a fifth of the current molar volume. A search that stops on a
+// step of 0 for want of a direction (two equal non-zero values), or on a value rounded to exactly
+// 0 where the function does not change sign, has found nothing; nor has one that ran out of
+// passes or time (counter 1001, the last estimate kept).
+CriticalPoint CriticalPointSearch(const MoleFractions& x, double w, double V1, double V2,
+                                  std::chrono::milliseconds timeLimit = SearchTimeLimit);
 
 // One row of the analysis table: a molar volume with its spinodal temperature, the pressure
 // there and the critical-point function; `found` is false where V has no spinodal temperature
