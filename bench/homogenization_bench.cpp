@@ -3,7 +3,8 @@
 #include <benchmark/benchmark.h>
 
 // The iteration is plain C++ over the model; the bench links the model only, so it compiles
-// the iteration's source itself.
+// the iteration's source itself (what it shares with the other phase-equilibrium iteration is
+// compiled once, in phase_equilibrium_sources.cpp).
 #include "windows/homogenization/Homogenization.cpp"
 
 namespace {

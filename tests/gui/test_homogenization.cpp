@@ -19,11 +19,6 @@ const QStringList ResultLists = {"ListBoxVmX", "ListBoxDX", "ListBoxPhaseX1", "L
                                  "ListBoxVmY", "ListBoxDY", "ListBoxPhaseY1", "ListBoxPhaseY2"};
 const QStringList StartLists = {"ListBoxPhaseX", "ListBoxPhaseY"};
 
-ListBox* list(QWidget* w, const QString& name) { return Homogenization::Test::list(w, name.toLatin1().constData()); }
-QRadioButton* radio(QWidget* w, const char* name) { return control<QRadioButton>(w, name); }
-QLineEdit* field(QWidget* w, const char* name) { return control<QLineEdit>(w, name); }
-QPushButton* button(QWidget* w, const char* name) { return control<QPushButton>(w, name); }
-
 // Rows of a two-column species list as name -> value text.
 QMap<QString, QString> rows(QWidget* w, const char* name)
 {
@@ -34,46 +29,8 @@ QMap<QString, QString> rows(QWidget* w, const char* name)
     return result;
 }
 
-QStringList names(QWidget* w, const char* name)
-{
-    QStringList result;
-    ListBox* l = list(w, name);
-    for (int r = 0; r < l->rowCount(); ++r)
-        result << l->cell(r, 0);
-    return result;
-}
-
-// Clicks a cell of a first-approach list, types into the value cell that the click opens and
-// leaves the cell with Tab. False when no editor opened.
-bool editCell(ListBox* l, int row, int column, const QString& text)
-{
-    l->scrollToItem(l->item(row, column));
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row, column)).center());
-    auto* editor = qobject_cast<QLineEdit*>(l->indexWidget(l->model()->index(row, 1)));
-    if (!editor)
-        return false;
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Tab);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return true;
-}
-
-// The height of the window's content area (below the menu bar).
-int contentHeight(QMainWindow* w) { return w->centralWidget()->height(); }
-
-void resizeContent(QMainWindow* w, int height)
-{
-    w->resize(w->width(), height + w->height() - contentHeight(w));
-    QTRY_COMPARE(contentHeight(w), std::clamp(height, 400, 925));
-}
-
-// Wilson's estimate of the distribution coefficient, written out from its definition with
-// the species constants (Tc K, Pc MPa, acentric factor).
-double wilson(double Tc, double Pc, double omega, double T, double P)
-{
-    return Pc / P * std::exp(5.373 * (1 + omega) * (1 - Tc / T));
-}
+// The tallest the window's content area may be.
+constexpr int TallestContent = 925;
 
 } // namespace
 
@@ -445,12 +402,7 @@ private slots:
 
     void editStartComposition_data()
     {
-        QTest::addColumn<QString>("listName");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("species");
-        QTest::addColumn<double>("stored");
+        editColumns();
         QTest::newRow("X, CO2 by its name") << "ListBoxPhaseX" << 2 << 0 << "0.3" << 2 << 0.3;
         QTest::newRow("X, NaCl") << "ListBoxPhaseX" << 0 << 1 << "-0.25" << 0 << -0.25;
         QTest::newRow("Y, nC4H10") << "ListBoxPhaseY" << 4 << 1 << "1.5" << 14 << 1.5;
@@ -558,7 +510,7 @@ private slots:
         bar->setSliderDown(false);
         QCOMPARE(content->pos().y(), -100);
 
-        resizeContent(w, 400);
+        resizeContent(w, 400, TallestContent);
         QCOMPARE(bar->geometry(), QRect(620, 0, 15, 385));
         QCOMPARE(bar->maximum(), 525);
         // One click in the track scrolls to the end: the bottom of the content meets the window's.
@@ -566,13 +518,13 @@ private slots:
         QCOMPARE(bar->value(), 525);
         QCOMPARE(content->geometry().bottom() + 1, 400);
 
-        resizeContent(w, 925);
+        resizeContent(w, 925, TallestContent);
         QCOMPARE(bar->geometry(), QRect(620, 0, 15, 910));
         QCOMPARE(bar->maximum(), 0);
         QCOMPARE(content->pos(), QPoint(0, 0));
 
-        resizeContent(w, 2000);
-        resizeContent(w, 100);
+        resizeContent(w, 2000, TallestContent);
+        resizeContent(w, 100, TallestContent);
         w->resize(900, w->height());
         QCOMPARE(w->centralWidget()->width(), 635);
         QCOMPARE(w->width(), 635);

@@ -17,8 +17,6 @@ Q_DECLARE_METATYPE(MoleFractions)
 
 namespace {
 
-const QString NoSolution = QStringLiteral("No solution, adjust First Approach and try again");
-
 // The value shown in a two-column species list for a species name.
 double listed(QWidget* w, const char* name, const QString& species)
 {
@@ -28,31 +26,6 @@ double listed(QWidget* w, const char* name, const QString& species)
             return numberValue(l->cell(r, 1));
     qWarning("%s has no row %s", name, qPrintable(species));
     return NAN;
-}
-
-// The composition a phase list shows, as a composition vector.
-MoleFractions listedComposition(QWidget* w, const char* name)
-{
-    MoleFractions x{};
-    ListBox* l = list(w, name);
-    for (int r = 0; r < l->rowCount(); ++r)
-        for (std::size_t i = 0; i < 15; ++i)
-            if (l->cell(r, 0) == QLatin1String(Globals::SpeciesNames[i].data()))
-                x[i] = numberValue(l->cell(r, 1));
-    return x;
-}
-
-// Smallest and largest real molar volume of x at (T, P), from the cubic's roots.
-std::pair<double, double> liquidAndVapourRoots(const MoleFractions& x, double T, double P)
-{
-    const CubicRoots roots = Globals::Volume(x, 0, T, P);
-    double smallest = INFINITY, largest = -INFINITY;
-    for (int k = 0; k < 3; ++k)
-        if (roots[1][k] == 0) {
-            smallest = std::min(smallest, roots[0][k]);
-            largest = std::max(largest, roots[0][k]);
-        }
-    return {smallest, largest};
 }
 
 // Integral of P dV from Va to Vb at T by Simpson's rule (MPa cm3/mol = J/mol).
@@ -123,7 +96,7 @@ private slots:
         const double dew = number(w, "Answer");
         QVERIFY2(std::fabs(dew / bubble - 1) < 1e-6, qPrintable(QString("bubble %1 dew %2").arg(bubble).arg(dew)));
 
-        const auto [Vl, Vv] = liquidAndVapourRoots(water, T, bubble);
+        const auto [Vl, Vv] = liquidAndVapourRoots(water, 0, T, bubble);
         QVERIFY(Vl > 0 && Vv > 1.5 * Vl);
         // At the 7 digits shown, P is good to 5e-7 relative: G_v - G_l = (V_v - V_l) dP stays
         // far below 0.05 J/mol, while a pressure 0.1 % off would leave several J/mol.
@@ -164,10 +137,10 @@ private slots:
         }
         // Independently of the fugacity routine: the chemical potentials of both species are
         // the same in the listed phases at the pressure found.
-        const MoleFractions x = listedComposition(w, "ListBoxPhaseX1");
-        const MoleFractions y = listedComposition(w, "ListBoxPhaseY1");
-        const double Vx = liquidAndVapourRoots(x, T, P).first;
-        const double Vy = liquidAndVapourRoots(y, T, P).second;
+        const MoleFractions x = listed(w, "ListBoxPhaseX1");
+        const MoleFractions y = listed(w, "ListBoxPhaseY1");
+        const double Vx = liquidAndVapourRoots(x, 0, T, P).first;
+        const double Vy = liquidAndVapourRoots(y, 0, T, P).second;
         QVERIFY(Vx > 0 && Vy > Vx);
         for (std::int64_t i : {1, 2}) {
             const double muX = Globals::ChemicalPotential(i, x, 0, T, Vx);

@@ -19,20 +19,8 @@ Q_DECLARE_METATYPE(MoleFractions)
 
 namespace {
 
-int contentHeight(QMainWindow* w) { return w->centralWidget()->height(); }
-
-void resizeContent(QMainWindow* w, int height)
-{
-    w->resize(w->width(), height + w->height() - contentHeight(w));
-    QTRY_COMPARE(contentHeight(w), std::clamp(height, 400, 835));
-}
-
-// Wilson's estimate of the distribution coefficient, written out from its definition with
-// the species constants (Tc K, Pc MPa, acentric factor).
-double wilson(double Tc, double Pc, double omega, double T, double P)
-{
-    return Pc / P * std::exp(5.373 * (1 + omega) * (1 - Tc / T));
-}
+// The tallest the window's content area may be.
+constexpr int TallestContent = 835;
 
 bool everythingEmpty(QWidget* w)
 {
@@ -336,8 +324,8 @@ private slots:
         QFETCH(int, barHeight);
         QFETCH(int, maximum);
         const int width = w->width();
-        resizeContent(w, 500);
-        resizeContent(w, height);
+        resizeContent(w, 500, TallestContent);
+        resizeContent(w, height, TallestContent);
         QCOMPARE(w->width(), width);
         QCOMPARE(w->centralWidget()->width(), 615);
         auto* bar = control<QScrollBar>(w, "ScrollBar1");
@@ -465,12 +453,7 @@ private slots:
 
     void editStartComposition_data()
     {
-        QTest::addColumn<QString>("listName");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("species");
-        QTest::addColumn<double>("stored");
+        editColumns();
         QTest::newRow("X, CO2 by its name") << "ListBoxPhaseX" << 2 << 0 << "0.25" << 2 << 0.25;
         QTest::newRow("X, NaCl negative") << "ListBoxPhaseX" << 0 << 1 << "-0.25" << 0 << -0.25;
         QTest::newRow("Y, nC4H10 above 1") << "ListBoxPhaseY" << 4 << 1 << "1.5" << 14 << 1.5;

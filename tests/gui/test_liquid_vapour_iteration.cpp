@@ -16,19 +16,6 @@ Q_DECLARE_METATYPE(MoleFractions)
 
 namespace {
 
-// Smallest and largest real molar volume of x at (T, P), from the cubic's roots.
-std::pair<double, double> liquidAndVapourRoots(const MoleFractions& x, double w, double T, double P)
-{
-    const CubicRoots roots = Globals::Volume(x, w, T, P);
-    double smallest = INFINITY, largest = -INFINITY;
-    for (int k = 0; k < 3; ++k)
-        if (roots[1][k] == 0) {
-            smallest = std::min(smallest, roots[0][k]);
-            largest = std::max(largest, roots[0][k]);
-        }
-    return {smallest, largest};
-}
-
 // Moles of phase Y per mole of bulk fluid, from the volume fraction shown: phase Y fills
 // vf Vb of the bulk molar volume at its own molar volume.
 double vapourMoles(QWidget* w, double Vb) { return value(w, "ListBoxFracY") * Vb / value(w, "ListBoxVmY"); }

@@ -4,19 +4,24 @@
 #include "model/Globals.h"
 #include "windows/common/Controls.h"
 #include "windows/common/NumberText.h"
+#include "windows/common/PhaseEquilibrium.h"
 #include "windows/common/Radios.h"
-#include "windows/common/RootCaption.h"
+#include "windows/common/ScrolledPage.h"
+#include "windows/common/SpeciesLists.h"
 #include "windows/common/Units.h"
 #include "windows/homogenization/Homogenization.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
-#include <QHeaderView>
-#include <QSignalBlocker>
 
 using Homogenization::Given;
 using Homogenization::Verdict;
+using SpeciesLists::densityOf;
+using SpeciesLists::openValueCell;
+using SpeciesLists::showSpecies;
+using SpeciesLists::showValue;
+using SpeciesLists::storeFraction;
 
 namespace {
 
@@ -27,89 +32,15 @@ const QString PressureSought = QStringLiteral("Homogenization Pressure");
 const QString TemperatureSought = QStringLiteral("Homogenization Temperature");
 const QString MPa = QStringLiteral("MPa");
 
-// Species name and value, 40 % and 60 % of the width, scroll bar only while rows overflow.
+// Species lists ruled between the columns only, value lists without a grid.
 ListBox* speciesList(QWidget* parent, const char* name, QRect rect)
 {
-    auto* list = new ListBox(parent, name, rect, {40, 60}, Controls::font(Controls::italic()));
-    list->horizontalHeader()->hide();
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list->setVerticalGridLines();
-    return list;
+    return SpeciesLists::speciesList(parent, name, rect, SpeciesLists::Grid::Light);
 }
 
-// One value, one row high, no scroll bars or grid.
 ListBox* valueList(QWidget* parent, const char* name, QRect rect)
 {
-    auto* list = new ListBox(parent, name, rect, {100}, Controls::font({}));
-    list->horizontalHeader()->hide();
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setShowGrid(false);
-    return list;
-}
-
-void showValue(ListBox* list, const QString& text)
-{
-    list->removeAllRows();
-    list->addRow(text);
-}
-
-// One row per species of the bulk fluid (a fraction that is not a number gets none), in
-// species order. Written without the list's change signal: only the user's edits are stored.
-void showSpecies(ListBox* list, const Globals::SpeciesArray& values)
-{
-    const QSignalBlocker quiet(list);
-    list->removeAllRows();
-    for (std::size_t i = 0; i < Globals::SpeciesCount; ++i) {
-        const double z = Globals::fraction[i];
-        if (!(z < 0 || z > 0))
-            continue;
-        const std::string_view name = Globals::SpeciesNames[i];
-        const int row = list->addRow(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-        list->setCell(row, 1, numberText(values[i]));
-    }
-}
-
-// Makes the value cell of a clicked row editable and opens it, whichever cell was clicked.
-void openValueCell(ListBox* list, int row)
-{
-    QTableWidgetItem* value = list->item(row, 1);
-    if (!value)
-        return;
-    {
-        // A change of flags reports the cell as changed; that is no edit, and storing the
-        // shown text would cut the phase's fraction to the 7 digits on screen.
-        const QSignalBlocker quiet(list);
-        value->setFlags(value->flags() | Qt::ItemIsEditable);
-    }
-    list->editItem(value);
-}
-
-// Stores the typed fraction of a row in the phase's composition entry of that species.
-void storeFraction(const ListBox* list, int row, MoleFractions& phase)
-{
-    const QString name = list->cell(row, 0);
-    for (std::size_t i = 0; i < Globals::SpeciesCount; ++i) {
-        const std::string_view species = Globals::SpeciesNames[i];
-        if (name == QLatin1String(species.data(), static_cast<qsizetype>(species.size()))) {
-            phase[i] = numberValue(list->cell(row, 1));
-            return;
-        }
-    }
-}
-
-// A density is shown only for a positive molar volume.
-QString densityOf(const MoleFractions& x, double V)
-{
-    return V > 0 ? densityText(x, V) : QStringLiteral("-");
-}
-
-// Fugacities x_i phi_i P of one phase, MPa.
-Globals::SpeciesArray fugacities(const MoleFractions& x, const Globals::SpeciesArray& phi, double P)
-{
-    Globals::SpeciesArray f{};
-    for (std::size_t i = 0; i < Globals::SpeciesCount; ++i)
-        f[i] = phi[i] * x[i] * P;
-    return f;
+    return SpeciesLists::valueList(parent, name, rect, SpeciesLists::Grid::Light);
 }
 
 void caption(QLabel* label, const QString& phase, bool solution)
@@ -126,13 +57,7 @@ BubbleDewPoint::BubbleDewPoint()
     setHeightRange(400, ContentHeight);
     QWidget* window = content();
 
-    Rectangle1 = new QWidget(window);
-    Rectangle1->setObjectName(QStringLiteral("Rectangle1"));
-    Rectangle1->setAutoFillBackground(true);
-    QPalette white = Rectangle1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Rectangle1->setPalette(white);
-    Rectangle1->setGeometry(0, 0, 620, ContentHeight);
+    Rectangle1 = ScrolledPage::page(window, 620, ContentHeight);
 
     GroupBox6 = groupBox(Rectangle1, "GroupBox6", QStringLiteral("Select"), {20, 60, 415, 100}, italic(16));
     RadioButtonTh = radio(GroupBox6, "RadioButtonTh", QStringLiteral(" Homogenization Temperature"), {30, 85, 220, 25});
@@ -190,11 +115,7 @@ BubbleDewPoint::BubbleDewPoint()
     ListBoxPhaseY2 = speciesList(Rectangle1, "ListBoxPhaseY2", {390, 770, 190, 80});
     FirstApproach = button(Rectangle1, "FirstApproach", QStringLiteral("calculate first approach"), {210, 265, 170, 25});
     connect(FirstApproach, &QPushButton::clicked, this, &BubbleDewPoint::FirstApproach_Action);
-    RoundRectangle1 = new QFrame(Rectangle1);
-    RoundRectangle1->setObjectName(QStringLiteral("RoundRectangle1"));
-    RoundRectangle1->setStyleSheet(
-        QStringLiteral("#RoundRectangle1 { background: white; border: 1px solid black; border-radius: 8px; }"));
-    place(RoundRectangle1, {20, 870, 560, 25});
+    RoundRectangle1 = ScrolledPage::resultFrame(Rectangle1, {20, 870, 560, 25});
     ResultText = label(RoundRectangle1, "ResultText", QString(), {30, 873, 540, 19}, pt(12));
     Density = label(Rectangle1, "Density", QStringLiteral("Density (g/cm3)"), {20, 640, 120, 25});
     ListBoxDX = valueList(Rectangle1, "ListBoxDX", {180, 640, 190, 25});
@@ -219,14 +140,7 @@ BubbleDewPoint::BubbleDewPoint()
     unit->addButton(Celsius);
     CanvasVapour = canvas(Rectangle1, "CanvasVapour", {141, 195, 118, 43}, PictureResources::Vapour());
 
-    ScrollBar1 = new QScrollBar(Qt::Vertical, window);
-    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
-    ScrollBar1->setGeometry(620, 0, 15, 685);
-    ScrollBar1->setRange(0, 225);
-    ScrollBar1->setValue(0);
-    ScrollBar1->setSingleStep(1);
-    ScrollBar1->setPageStep(700);
-    ScrollBar1->setTracking(false); // the content follows when the thumb is released
+    ScrollBar1 = ScrolledPage::scrollBar(window, 620, ContentHeight, 700);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &BubbleDewPoint::ScrollBar1_ValueChanged);
 
     window->installEventFilter(this);
@@ -382,8 +296,8 @@ void BubbleDewPoint::calculate_Action()
     showValue(ListBoxDY, densityOf(Globals::ygas, it.VmY));
     showSpecies(ListBoxPhaseX1, Globals::xgas);
     showSpecies(ListBoxPhaseY1, Globals::ygas);
-    showSpecies(ListBoxPhaseX2, fugacities(Globals::xgas, it.phiX, it.P));
-    showSpecies(ListBoxPhaseY2, fugacities(Globals::ygas, it.phiY, it.P));
+    showSpecies(ListBoxPhaseX2, PhaseEquilibrium::PhaseFugacities(Globals::xgas, it.phiX, it.P));
+    showSpecies(ListBoxPhaseY2, PhaseEquilibrium::PhaseFugacities(Globals::ygas, it.phiY, it.P));
 
     switch (verdict) {
     case Verdict::Solution:
@@ -411,15 +325,13 @@ void BubbleDewPoint::calculate_Action()
 
 void BubbleDewPoint::ScrollBar1_ValueChanged(int value)
 {
-    Rectangle1->move(0, -value);
-    Rectangle1->update();
+    ScrolledPage::scrollTo(Rectangle1, value);
 }
 
 void BubbleDewPoint::Event_Resizing()
 {
     const int height = content()->height();
-    ScrollBar1->resize(ScrollBar1->width(), height - 15);
-    ScrollBar1->setMaximum(ContentHeight - height);
+    ScrolledPage::fit(ScrollBar1, height, ContentHeight);
 }
 
 bool BubbleDewPoint::eventFilter(QObject* watched, QEvent* event)

@@ -1,13 +1,16 @@
 #include "windows/homogenization/Homogenization.h"
 
+#include "windows/common/PhaseEquilibrium.h"
+
 #include <cmath>
 
 namespace Homogenization {
 
+using PhaseEquilibrium::FinitePositive;
+using PhaseEquilibrium::PhaseState;
+
 namespace {
 
-// The relative step below which the iteration stops.
-constexpr double Tolerance = 1e-12;
 // A step this large means the secant has run away.
 constexpr double DivergedStep = 1e300;
 // The sums of the two phases must agree this closely at a solution: the step test alone also
@@ -36,41 +39,12 @@ void SplitBulk(const Globals::SpeciesArray& K, std::int64_t PhaseFlag, bool drop
     }
 }
 
-// Molar volume and fugacity coefficients of one phase at (T, P): rootMode 2 picks the
-// smallest real root (liquid-like), 0 the largest (vapour-like).
-double PhaseState(const MoleFractions& x, double T, double P, std::int64_t rootMode, Globals::SpeciesArray& phi)
-{
-    CubicRoots roots = Globals::Volume(x, Globals::massNaCl, T, P);
-    const double V = Globals::VolumeChoice(roots, rootMode);
-    Globals::Fugacities(x, Globals::massNaCl, T, P, V);
-    phi = Globals::Coefficient;
-    return V;
-}
-
-bool finitePositive(double v) { return std::isfinite(v) && v > 0; }
-
 // A converged iteration is a solution only at a vanishing residual and a physical state.
 bool Sound(const Iteration& it)
 {
-    return std::fabs(it.f) <= ResidualTolerance && finitePositive(it.u) && finitePositive(it.VmX)
-        && finitePositive(it.VmY) && finitePositive(Globals::Density(Globals::xgas, it.VmX))
-        && finitePositive(Globals::Density(Globals::ygas, it.VmY));
-}
-
-// Both phases found may be one and the same fluid. Only the first species present is judged:
-// for a mixture, equal fractions of it or nearly equal molar volumes; for a pure fluid,
-// nearly equal molar volumes.
-bool Trivial(const Iteration& it, const MoleFractions& z)
-{
-    const bool closeVolumes = it.VmX > 0 && std::fabs((it.VmX - it.VmY) / it.VmX) < 0.01;
-    for (std::size_t k = 0; k < Globals::SpeciesCount; ++k) {
-        if (!(z[k] > 0))
-            continue;
-        if (z[k] < 1)
-            return std::fabs(Globals::xgas[k] - Globals::ygas[k]) < 1e-4 || closeVolumes;
-        return z[k] == 1 && closeVolumes;
-    }
-    return false;
+    return std::fabs(it.f) <= ResidualTolerance && FinitePositive(it.u) && FinitePositive(it.VmX)
+        && FinitePositive(it.VmY) && FinitePositive(Globals::Density(Globals::xgas, it.VmX))
+        && FinitePositive(Globals::Density(Globals::ygas, it.VmY));
 }
 
 } // namespace
@@ -112,19 +86,13 @@ Iteration Iterate(Given given, double u0, std::int64_t PhaseFlag)
     it.outcome = Outcome::Exhausted;
     for (std::int64_t c = 0; c <= MaximumPasses; ++c) {
         it.n = c;
-        step = Globals::HalfSecantStep(u, u_prev, f, f_prev, step);
-        u_prev = u;
-        f_prev = f;
-        u += step;
-        if (u <= 0)
-            u = (u - step) / 2; // pressure and temperature stay positive: halve instead
+        // Pressure and temperature stay positive: a step below 0 halves u instead.
+        step = PhaseEquilibrium::SecantAdvance(u, u_prev, f, f_prev, step);
         (given == Given::Temperature ? P : T) = u;
 
         const double VmX = PhaseState(Globals::xgas, T, P, 2, it.phiX);
         const double VmY = PhaseState(Globals::ygas, T, P, 0, it.phiY);
-        Globals::SpeciesArray K{};
-        for (std::size_t i = 0; i < Globals::SpeciesCount; ++i)
-            K[i] = it.phiY[i] <= 0 ? 1 : it.phiX[i] / it.phiY[i];
+        const Globals::SpeciesArray K = PhaseEquilibrium::DistributionCoefficients(it.phiX, it.phiY);
         Globals::K_liq_vap = K;
         SplitBulk(K, PhaseFlag, false);
         // Liquid mode: 1 - sum K_i z_i (bubble point); Vapour mode: sum z_i / K_i - 1 (dew point).
@@ -141,7 +109,7 @@ Iteration Iterate(Given given, double u0, std::int64_t PhaseFlag)
             it.outcome = Outcome::Diverged;
             break;
         }
-        if (std::fabs(step / u) < Tolerance || f == 0) {
+        if (PhaseEquilibrium::Settled(step, u, f)) {
             it.outcome = Outcome::Converged;
             break;
         }
@@ -153,7 +121,7 @@ Verdict Judge(const Iteration& it, const MoleFractions& z)
 {
     if (it.outcome != Outcome::Converged || !Sound(it))
         return Verdict::NoSolution;
-    if (Trivial(it, z))
+    if (PhaseEquilibrium::PossiblyTrivial(Globals::xgas, Globals::ygas, it.VmX, it.VmY, z))
         return Verdict::PossibleTrivial;
     return it.n == 0 ? Verdict::NoSolution : Verdict::Solution;
 }

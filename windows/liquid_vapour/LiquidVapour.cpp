@@ -1,24 +1,23 @@
 #include "windows/liquid_vapour/LiquidVapour.h"
 
+#include "windows/common/PhaseEquilibrium.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace LiquidVapour {
 
+using PhaseEquilibrium::FinitePositive;
+using PhaseEquilibrium::PhaseState;
+
 namespace {
 
-// The relative step below which the iteration stops.
-constexpr double Tolerance = 1e-12;
 // A step this large (or not a number) means the secant has run away.
 constexpr double DivergedStep = 1e300;
 // At a solution the sums of the two phases agree and the compositions have stopped moving
 // this closely: the step test alone also stops on a plateau of the residual far from any
 // root, where the fugacities of the phases found are not equal.
 constexpr double ResidualTolerance = 1e-6;
-// Two phases may be one fluid when the fractions of the first species present differ by less
-// than TrivialFraction, or their molar volumes by less than TrivialVolume (relative).
-constexpr double TrivialFraction = 1e-4;
-constexpr double TrivialVolume = 0.01;
 
 // Divides a phase by the sum of its fractions. A sum of 0 (no species present, or every
 // distribution coefficient 0 before any first approach) leaves the zeros as they are rather
@@ -55,17 +54,6 @@ double CompositionUpdate(const MoleFractions& z, const Globals::SpeciesArray& K,
     return f;
 }
 
-// Molar volume and fugacity coefficients of one phase at (T, P): rootMode 2 picks the
-// smallest real root (liquid-like), 0 the largest (vapour-like).
-double PhaseState(const MoleFractions& x, double T, double P, std::int64_t rootMode, Globals::SpeciesArray& phi)
-{
-    CubicRoots roots = Globals::Volume(x, Globals::massNaCl, T, P);
-    const double V = Globals::VolumeChoice(roots, rootMode);
-    Globals::Fugacities(x, Globals::massNaCl, T, P, V);
-    phi = Globals::Coefficient;
-    return V;
-}
-
 // The largest change of a mole fraction of either phase in one update (NaN if any is NaN).
 double LargestChange(const MoleFractions& x0, const MoleFractions& y0, const MoleFractions& x, const MoleFractions& y)
 {
@@ -80,12 +68,10 @@ double LargestChange(const MoleFractions& x0, const MoleFractions& y0, const Mol
     return largest;
 }
 
-bool finitePositive(double v) { return std::isfinite(v) && v > 0; }
-
 // A phase of the equation of state: a molar volume above its co-volume and a density.
 bool PhysicalPhase(const MoleFractions& x, double V)
 {
-    return finitePositive(V) && V > Globals::bMixture(x, Globals::massNaCl) && finitePositive(Globals::Density(x, V));
+    return FinitePositive(V) && V > Globals::bMixture(x, Globals::massNaCl) && FinitePositive(Globals::Density(x, V));
 }
 
 // A converged iteration is a solution only where its volume fractions belong to its phases
@@ -95,23 +81,7 @@ bool PhysicalPhase(const MoleFractions& x, double V)
 bool Sound(const Iteration& it)
 {
     return it.balanced && std::fabs(it.f) <= ResidualTolerance && it.drift <= ResidualTolerance
-        && finitePositive(it.P) && std::isfinite(it.vf) && PhysicalPhase(it.x, it.VmX) && PhysicalPhase(it.y, it.VmY);
-}
-
-// Both phases found may be one and the same fluid. Only the first species present is judged:
-// for a mixture, equal fractions of it in both phases or nearly equal molar volumes; for a
-// pure fluid, nearly equal molar volumes.
-bool Trivial(const Iteration& it, const MoleFractions& z)
-{
-    const bool closeVolumes = it.VmX > 0 && std::fabs((it.VmX - it.VmY) / it.VmX) < TrivialVolume;
-    for (std::size_t s = 0; s < Globals::SpeciesCount; ++s) {
-        if (!(z[s] > 0))
-            continue;
-        if (z[s] < 1)
-            return std::fabs(it.x[s] - it.y[s]) < TrivialFraction || closeVolumes;
-        return z[s] == 1 && closeVolumes;
-    }
-    return false;
+        && FinitePositive(it.P) && std::isfinite(it.vf) && PhysicalPhase(it.x, it.VmX) && PhysicalPhase(it.y, it.VmY);
 }
 
 } // namespace
@@ -170,18 +140,13 @@ Iteration Iterate(double Vb, double T, double P0, double vf0)
     double f_prev = -0.01;
     for (std::int64_t pass = 0; pass <= MaximumPasses; ++pass) {
         it.n = pass;
-        step = Globals::HalfSecantStep(u, u_prev, f, f_prev, step);
-        u_prev = u;
-        f_prev = f;
-        u += step;
-        if (u <= 0)
-            u = (u - step) / 2; // the pressure stays positive: halve it instead
+        // The pressure stays positive: a step below 0 halves it instead.
+        step = PhaseEquilibrium::SecantAdvance(u, u_prev, f, f_prev, step);
         it.P = u;
 
         it.VmX = PhaseState(it.x, T, u, 2, it.phiX);
         it.VmY = PhaseState(it.y, T, u, 0, it.phiY);
-        for (std::size_t i = 0; i < Globals::SpeciesCount; ++i)
-            K[i] = it.phiY[i] <= 0 ? 1 : it.phiX[i] / it.phiY[i];
+        K = PhaseEquilibrium::DistributionCoefficients(it.phiX, it.phiY);
         Globals::K_liq_vap = K;
 
         // Volume balance: the lever rule (1 - nv) VmX + nv VmY = Vb gives the vapour share.
@@ -205,7 +170,7 @@ Iteration Iterate(double Vb, double T, double P0, double vf0)
             it.outcome = Outcome::Diverged;
             break;
         }
-        if (std::fabs(step / u) < Tolerance || f == 0) {
+        if (PhaseEquilibrium::Settled(step, u, f)) {
             it.outcome = Outcome::Converged;
             break;
         }
@@ -221,17 +186,9 @@ Verdict Judge(const Iteration& it, const MoleFractions& z)
         return Verdict::FractionOutOfRange;
     if (!Sound(it))
         return Verdict::NoSolution;
-    if (Trivial(it, z))
+    if (PhaseEquilibrium::PossiblyTrivial(it.x, it.y, it.VmX, it.VmY, z))
         return Verdict::PossibleTrivial;
     return it.n == 0 ? Verdict::NoSolution : Verdict::Solution;
-}
-
-Globals::SpeciesArray PhaseFugacities(const MoleFractions& x, const Globals::SpeciesArray& phi, double P)
-{
-    Globals::SpeciesArray f{};
-    for (std::size_t i = 0; i < Globals::SpeciesCount; ++i)
-        f[i] = phi[i] * x[i] * P;
-    return f;
 }
 
 } // namespace LiquidVapour

@@ -55,7 +55,4 @@ enum class Verdict { Solution, NoSolution, PossibleTrivial, FractionOutOfRange }
 // Judges the iteration for the bulk composition z.
 Verdict Judge(const Iteration& it, const MoleFractions& z);
 
-// Fugacities x_i phi_i P of one phase, MPa.
-Globals::SpeciesArray PhaseFugacities(const MoleFractions& x, const Globals::SpeciesArray& phi, double P);
-
 } // namespace LiquidVapour

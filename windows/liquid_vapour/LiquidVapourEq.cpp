@@ -3,9 +3,11 @@
 #include "model/Globals.h"
 #include "windows/common/Controls.h"
 #include "windows/common/NumberText.h"
+#include "windows/common/PhaseEquilibrium.h"
+#include "windows/common/ScrolledPage.h"
+#include "windows/common/SpeciesLists.h"
 #include "windows/common/Units.h"
 #include "windows/liquid_vapour/LiquidVapour.h"
-#include "windows/liquid_vapour/SpeciesLists.h"
 
 #include <QEvent>
 
@@ -44,13 +46,7 @@ LiquidVapourEq::LiquidVapourEq()
     setHeightRange(400, ContentHeight);
     QWidget* window = content();
 
-    Rectangle1 = new QWidget(window);
-    Rectangle1->setObjectName(QStringLiteral("Rectangle1"));
-    Rectangle1->setAutoFillBackground(true);
-    QPalette white = Rectangle1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Rectangle1->setPalette(white);
-    Rectangle1->setGeometry(0, 0, 600, ContentHeight);
+    Rectangle1 = ScrolledPage::page(window, 600, ContentHeight);
 
     calculate = button(Rectangle1, "calculate", QStringLiteral("calculate"), {20, 405, 100, 30}, pt(16));
     setDefaultButton(calculate);
@@ -102,11 +98,7 @@ LiquidVapourEq::LiquidVapourEq()
     CalFirstApproach = button(Rectangle1, "CalFirstApproach", QStringLiteral("calculate first approach"),
                               {205, 145, 170, 25});
     connect(CalFirstApproach, &QPushButton::clicked, this, &LiquidVapourEq::CalFirstApproach_Action);
-    RoundRectangle1 = new QFrame(Rectangle1);
-    RoundRectangle1->setObjectName(QStringLiteral("RoundRectangle1"));
-    RoundRectangle1->setStyleSheet(
-        QStringLiteral("#RoundRectangle1 { background: white; border: 1px solid black; border-radius: 8px; }"));
-    place(RoundRectangle1, {20, 790, 560, 25});
+    RoundRectangle1 = ScrolledPage::resultFrame(Rectangle1, {20, 790, 560, 25});
     ResultText = label(RoundRectangle1, "ResultText", QString(), {30, 793, 540, 19}, pt(12));
     Density = label(Rectangle1, "Density", QStringLiteral("Density (g/cm3)"), {20, 570, 150, 25});
     ListBoxDX = valueList(Rectangle1, "ListBoxDX", {180, 570, 190, 25});
@@ -125,14 +117,7 @@ LiquidVapourEq::LiquidVapourEq()
     // The unit pair takes its turn for the focus where its group box stands.
     setTabOrder(Celsius, Kelvin);
 
-    ScrollBar1 = new QScrollBar(Qt::Vertical, window);
-    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
-    ScrollBar1->setGeometry(600, 0, 15, 685);
-    ScrollBar1->setRange(0, ContentHeight - 700);
-    ScrollBar1->setValue(0);
-    ScrollBar1->setSingleStep(1);
-    ScrollBar1->setPageStep(700);
-    ScrollBar1->setTracking(false); // the content follows when the thumb is released
+    ScrollBar1 = ScrolledPage::scrollBar(window, 600, ContentHeight, 700);
     ScrollBar1->setFocusPolicy(Qt::StrongFocus);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &LiquidVapourEq::ScrollBar1_ValueChanged);
 
@@ -242,8 +227,8 @@ void LiquidVapourEq::calculate_Action()
     showValue(ListBoxDY, densityOf(it.y, it.VmY));
     showSpecies(ListBoxPhaseX1, it.x);
     showSpecies(ListBoxPhaseY1, it.y);
-    showSpecies(ListBoxPhaseX2, LiquidVapour::PhaseFugacities(it.x, it.phiX, it.P));
-    showSpecies(ListBoxPhaseY2, LiquidVapour::PhaseFugacities(it.y, it.phiY, it.P));
+    showSpecies(ListBoxPhaseX2, PhaseEquilibrium::PhaseFugacities(it.x, it.phiX, it.P));
+    showSpecies(ListBoxPhaseY2, PhaseEquilibrium::PhaseFugacities(it.y, it.phiY, it.P));
     ResultText->setText(ResultLine(verdict, it.n));
 }
 
@@ -251,15 +236,13 @@ void LiquidVapourEq::calculate_Action()
 
 void LiquidVapourEq::ScrollBar1_ValueChanged(int value)
 {
-    Rectangle1->move(0, -value);
-    Rectangle1->update();
+    ScrolledPage::scrollTo(Rectangle1, value);
 }
 
 void LiquidVapourEq::Event_Resizing()
 {
     const int height = content()->height();
-    ScrollBar1->resize(ScrollBar1->width(), height - 15);
-    ScrollBar1->setMaximum(ContentHeight - height);
+    ScrolledPage::fit(ScrollBar1, height, ContentHeight);
     StaticText1->setText(Units::MolarVolume);
 }
 

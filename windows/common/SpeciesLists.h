@@ -1,7 +1,7 @@
 #pragma once
-// The list boxes of the phase-equilibrium windows: two-column lists of one value per species
-// of the bulk fluid (name, value) and one-row lists of a single value, and the hand editing
-// of a phase composition in a species list.
+// The list boxes of the phase-equilibrium windows (homogenization and liquid-vapour): two-column
+// lists of one value per species of the bulk fluid (name, value) and one-row lists of a single
+// value, and the hand editing of a phase composition in a species list.
 #include "model/Globals.h"
 #include "windows/common/ListBox.h"
 
@@ -10,11 +10,15 @@
 
 namespace SpeciesLists {
 
+// How the cells of a list are ruled: the full grid of the table, or the lighter look of the
+// homogenization window (a rule between the columns of a species list, none in a value list).
+enum class Grid { Cells, Light };
+
 // Species name and value, 40 % and 60 % of the width, italic, a vertical scroll bar only
 // while the rows do not fit, no header row.
-ListBox* speciesList(QWidget* parent, const char* name, QRect rect);
+ListBox* speciesList(QWidget* parent, const char* name, QRect rect, Grid grid = Grid::Cells);
 // One value, one row high, no scroll bars, no header row.
-ListBox* valueList(QWidget* parent, const char* name, QRect rect);
+ListBox* valueList(QWidget* parent, const char* name, QRect rect, Grid grid = Grid::Cells);
 
 // Replaces the rows of a one-value list by one row holding text.
 void showValue(ListBox* list, const QString& text);

@@ -1,4 +1,4 @@
-#include "windows/liquid_vapour/SpeciesLists.h"
+#include "windows/common/SpeciesLists.h"
 
 #include "windows/common/Controls.h"
 #include "windows/common/NumberText.h"
@@ -19,19 +19,23 @@ QString nameOf(std::size_t species)
 
 } // namespace
 
-ListBox* speciesList(QWidget* parent, const char* name, QRect rect)
+ListBox* speciesList(QWidget* parent, const char* name, QRect rect, Grid grid)
 {
     auto* list = new ListBox(parent, name, rect, {40, 60}, Controls::font(Controls::italic()));
     list->horizontalHeader()->hide();
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    if (grid == Grid::Light)
+        list->setVerticalGridLines();
     return list;
 }
 
-ListBox* valueList(QWidget* parent, const char* name, QRect rect)
+ListBox* valueList(QWidget* parent, const char* name, QRect rect, Grid grid)
 {
     auto* list = new ListBox(parent, name, rect, {100}, Controls::font({}));
     list->horizontalHeader()->hide();
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (grid == Grid::Light)
+        list->setShowGrid(false);
     return list;
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+// What the two phase-equilibrium iterations (homogenization and liquid-vapour) share: the state
+// of one phase from the roots of the cubic, the distribution coefficients that equal fugacities
+// ask for, the fugacities shown, the secant pass and its stopping test, and the judgements of
+// a solution that hold for both. Plain
+// functions over the shared state of the model (no Qt), so that the benches can compile them.
+//
+// Phase X is the liquid-like phase, phase Y the vapour-like one.
+#include "model/Globals.h"
+
+#include <cstdint>
+
+namespace PhaseEquilibrium {
+
+// Molar volume (cm3/mol) of phase x at (T, P), salinity Globals::massNaCl, and its fugacity
+// coefficients in phi: rootMode 2 picks the smallest real root (liquid-like), 0 the largest
+// (vapour-like).
+double PhaseState(const MoleFractions& x, double T, double P, std::int64_t rootMode, Globals::SpeciesArray& phi);
+
+// The distribution coefficients K_i = y_i / x_i = phiX_i / phiY_i at which the fugacities of
+// both phases are equal; a phiY_i of 0 or below cannot divide and gives K_i = 1.
+Globals::SpeciesArray DistributionCoefficients(const Globals::SpeciesArray& phiX, const Globals::SpeciesArray& phiY);
+
+// Fugacities x_i phi_i P of one phase, MPa.
+Globals::SpeciesArray PhaseFugacities(const MoleFractions& x, const Globals::SpeciesArray& phi, double P);
+
+// One pass of the secant on a positive unknown u with residual f: the half secant step from
+// lastStep (Globals::HalfSecantStep), after which (u_prev, f_prev) hold the point left. A step
+// that would take u to 0 or below halves the old u instead. Returns the step.
+double SecantAdvance(double& u, double& u_prev, double f, double& f_prev, double lastStep);
+
+// The secant has settled: its step is below 1e-12 of u, or the residual f is exactly 0.
+bool Settled(double step, double u, double f);
+
+// A number that is neither infinite nor NaN, and above 0.
+bool FinitePositive(double v);
+
+// Both phases found may be one and the same fluid. Only the first species present in the bulk
+// z is judged: for a mixture, fractions of it in x and y that differ by less than 1e-4, or
+// molar volumes VmX and VmY within 1 % of VmX; for a pure fluid, such molar volumes.
+bool PossiblyTrivial(const MoleFractions& x, const MoleFractions& y, double VmX, double VmY, const MoleFractions& z);
+
+} // namespace PhaseEquilibrium
