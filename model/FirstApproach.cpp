@@ -112,16 +112,20 @@ double RaoultPressure(const MoleFractions& x, double T, std::int64_t mode)
     std::array<double, 15> Psat{};
     for (std::int64_t i = 0; i < 15; ++i)
         Psat[static_cast<std::size_t>(i)] = SaturationPressure(i, T);
+    // Only the species present contribute: an absent species' straight-line vapour pressure
+    // overflows at extreme temperatures, and 0 x inf would make the whole sum not a number.
     if (mode == 0) {
         double sum = 0;
         for (std::size_t i = 0; i < 15; ++i)
-            sum = sum + x[i] * Psat[i];
+            if (x[i] != 0)
+                sum = sum + x[i] * Psat[i];
         return sum;
     }
     if (mode == 1) {
         double s = 0;
         for (std::size_t i = 0; i < 15; ++i)
-            s = s + x[i] / Psat[i];
+            if (x[i] != 0)
+                s = s + x[i] / Psat[i];
         return s > 0 ? 1 / s : 0;
     }
     return 0;

@@ -147,7 +147,8 @@ double da0dn(std::int64_t i, const MoleFractions& x, double w, double T);
 // NaCl, Ar, C3H8, iC4H10, nC4H10 (straight line) and H2 (0.1) keep their rules.
 double SaturationPressure(std::int64_t i, double T);
 // Raoult pressure (MPa) of x at T: mode 0 bubble point sum x_i Psat_i, mode 1 dew point
-// 1/sum(x_i/Psat_i) (0 if that sum is not positive); other modes 0.
+// 1/sum(x_i/Psat_i) (0 if that sum is not positive); other modes 0. The sums run over the
+// species present (x_i != 0).
 double RaoultPressure(const MoleFractions& x, double T, std::int64_t mode);
 // Wilson distribution coefficients K_i = (Pc_i/P) exp(5.373 (1 + w_i)(1 - Tc_i/T)); all 1
 // unless T > 0 and P > 0 (and 1 where both terms overflow, so no entry is NaN).

@@ -3,6 +3,8 @@
 // scroll bar and the height-only resizing.
 #include "test_homogenization_support.h"
 
+#include <QRegularExpression>
+
 #include "app/Start3Window.h"
 
 #include <QScrollBar>
@@ -47,6 +49,37 @@ class TestHomogenization : public QObject {
 private slots:
     void init() { w = openWindow(); }
     void cleanup() { closeWindow(w); }
+
+    // A first approach at an extreme temperature: absent species take no part in the Raoult
+    // pressure, so pure H2 keeps its rule (0.1 MPa below its triple point); with salt present
+    // the NaCl vapour-pressure line overflows, and the start shows "-", not "inf". A run with
+    // the pressure this leaves stops with fugacities that are no numbers: "-" in the lists.
+    void extremeTemperatureShowsNoFailureAsNumber()
+    {
+        const QRegularExpression failure(QStringLiteral("nan|inf"), QRegularExpression::CaseInsensitiveOption);
+        Gui::setFluid(Gui::pure(Species::H2));
+        type(field(w, "dataEntryTh"), "-1e308");
+        click(button(w, "FirstApproach"));
+        QCOMPARE(text(w, "dataEntry2"), QString("0.1"));
+
+        Gui::setFluid(fluid({{Species::NaCl, 0.0331}, {Species::H2O, 0.9669}}), 10);
+        type(field(w, "dataEntryTh"), "1e308");
+        click(button(w, "FirstApproach"));
+        QCOMPARE(text(w, "dataEntry2"), QString("-"));
+        Gui::clickIndicator(radio(w, "RadioButtonPh"));
+        type(field(w, "dataEntry2"), "0");
+        click(button(w, "calculate"));
+        int dashes = 0;
+        for (const char* name : {"ListBoxPhaseX1", "ListBoxPhaseY1", "ListBoxPhaseX2", "ListBoxPhaseY2"}) {
+            QCOMPARE(list(w, name)->rowCount(), 2);
+            for (int row = 0; row < 2; ++row) {
+                const QString cell = list(w, name)->cell(row, 1);
+                QVERIFY2(!cell.contains(failure), qPrintable(QString(name) + ": " + cell));
+                dashes += cell == QLatin1String("-");
+            }
+        }
+        QVERIFY(dashes > 0);
+    }
 
     void layoutAsBuilt_data()
     {

@@ -7,6 +7,7 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -53,6 +54,38 @@ class TestLiquidVapour : public QObject {
 private slots:
     void init() { w = openWindow(); }
     void cleanup() { close(w); }
+
+    // A run that leaves the equation of state's range (here a temperature of 1e-300 K with a
+    // vapour fraction of 0) stops with a pressure that is not a number, and so are the phase
+    // fugacities f = phi x P: the lists show "-" there, never "nan", and numbers elsewhere.
+    void phaseListsShowNoFailureAsNumber()
+    {
+        const QRegularExpression failure(QStringLiteral("nan|inf"), QRegularExpression::CaseInsensitiveOption);
+        int dashes = 0;
+        for (const MoleFractions& x : {fluid({{Species::H2O, 0.99}, {Species::CO2, 0.01}}),
+                                       fluid({{Species::NaCl, 0.0331}, {Species::H2O, 0.9669}})}) {
+            Gui::setFluid(x);
+            for (const char* temperature : {"1e-300", "500"})
+                for (const char* fraction : {"-0", "0.5"}) {
+                    Gui::activate(w);
+                    typeInputs(w, "12", temperature);
+                    Gui::type(field(w, "dataEntry2"), "0.5");
+                    Gui::type(field(w, "dataEntry3"), fraction);
+                    click(button(w, "CalFirstApproach"));
+                    click(button(w, "calculate"));
+                    for (const char* name : {"ListBoxPhaseX1", "ListBoxPhaseY1", "ListBoxPhaseX2", "ListBoxPhaseY2"})
+                        for (int row = 0; row < list(w, name)->rowCount(); ++row) {
+                            const QString cell = list(w, name)->cell(row, 1);
+                            QVERIFY2(!cell.contains(failure), qPrintable(QString(name) + ": " + cell));
+                            if (cell == QLatin1String("-"))
+                                ++dashes;
+                            else
+                                QVERIFY2(std::isfinite(numberValue(cell)), qPrintable(cell));
+                        }
+                }
+        }
+        QVERIFY(dashes > 0);
+    }
 
     void layoutAsBuilt_data()
     {

@@ -205,6 +205,30 @@ private slots:
         Props::close(window);
     }
 
+    // A composition of nothing (every fraction 0) has no co-volume: the volume root is the
+    // ideal-gas one, but no function has a value there, so each shows "-", never a "nan".
+    void emptyCompositionShowsDash()
+    {
+        Gui::setFluid(MoleFractions{});
+        ThermodynamicsWindow* window = Props::open<ThermodynamicsWindow>();
+        for (std::int64_t code = 1; code <= 5; ++code) {
+            Globals::thermo = code;
+            Gui::activate(window);
+            Props::calculate(window, "10", "500");
+            int idealGas = 0;  // the ideal-gas root RT/P; the others are 0 up to rounding
+            for (const char* root : {"Choice0", "Choice1", "Choice2"}) {
+                Props::choose(window, root);
+                if (text(window, "ResultV") == QLatin1String("-"))
+                    continue;
+                QCOMPARE(text(window, "Result1"), QString("-"));
+                if (Props::near(Gui::number(window, "ResultV"), Props::R * 500 / 10, 1e-6))
+                    ++idealGas;
+            }
+            QCOMPARE(idealGas, 1);
+        }
+        Props::close(window);
+    }
+
     void noFunctionChosenLeavesTheResults()
     {
         Gui::setFluid(Gui::pure(Species::N2));

@@ -1,4 +1,5 @@
 // Vapour pressures, Raoult and Wilson estimates, normalisation.
+#include <cmath>
 #include <limits>
 
 #include "ModelTestSupport.h"
@@ -135,6 +136,22 @@ TEST_F(FirstApproach, RaoultPressure)
     EXPECT_LT(relDiff(Globals::RaoultPressure(x, 280, 1), 1 / (0.5 / p1 + 0.5 / p2)), 1e-15);
     // A negative line pressure makes the dew-point sum negative: 0.
     EXPECT_EQ(Globals::RaoultPressure(pure(Species::Ar), 50, 1), 0);
+}
+
+// At extreme temperatures the straight-line vapour pressures of absent species overflow; they
+// take no part in the sums, so pure H2 keeps its own rule: 0.1 below its triple point and
+// exp(4.9017 - 167.65/T + 441.17/T^2) -> exp(4.9017) far above it.
+TEST_F(FirstApproach, RaoultPressureOfAbsentSpeciesAtExtremeTemperatures)
+{
+    const MoleFractions h2 = pure(Species::H2);
+    for (std::int64_t mode : {0, 1}) {
+        EXPECT_EQ(Globals::RaoultPressure(h2, -1e308, mode), 0.1);
+        EXPECT_NEAR(Globals::RaoultPressure(h2, 1e308, mode), std::exp(4.9017), 1e-12);
+        EXPECT_NEAR(Globals::RaoultPressure(pure(Species::H2O), 1e308, mode), std::pow(10.0, 4.6637), 1e-9);
+    }
+    const MoleFractions x = fluid({{Species::H2O, 0.5}, {Species::CO2, 0.5}});
+    EXPECT_NEAR(Globals::RaoultPressure(x, 1e308, 0), 0.5 * std::pow(10.0, 4.6637) + 0.5 * std::pow(10.0, 3.8871), 1e-9);
+    EXPECT_EQ(Globals::RaoultPressure(x, -1e308, 0), 0);  // both correlations give 0 at T <= 0
 }
 
 TEST_F(FirstApproach, WilsonDistribution)

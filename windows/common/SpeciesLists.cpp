@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QSignalBlocker>
 
+#include <cmath>
+
 namespace SpeciesLists {
 
 namespace {
@@ -15,6 +17,20 @@ QString nameOf(std::size_t species)
 {
     const std::string_view name = Globals::SpeciesNames[species];
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+void listSpecies(ListBox* list, const Globals::SpeciesArray& values, bool resultsOnly)
+{
+    const QSignalBlocker quiet(list);
+    list->removeAllRows();
+    for (std::size_t i = 0; i < Globals::SpeciesCount; ++i) {
+        const double z = Globals::fraction[i];
+        if (!(z < 0 || z > 0))
+            continue;
+        const int row = list->addRow(nameOf(i));
+        const bool shown = !resultsOnly || std::isfinite(values[i]);
+        list->setCell(row, 1, shown ? numberText(values[i]) : QStringLiteral("-"));
+    }
 }
 
 } // namespace
@@ -45,17 +61,19 @@ void showValue(ListBox* list, const QString& text)
     list->addRow(text);
 }
 
+void showResult(ListBox* list, double value)
+{
+    showValue(list, std::isfinite(value) ? numberText(value) : QStringLiteral("-"));
+}
+
 void showSpecies(ListBox* list, const Globals::SpeciesArray& values)
 {
-    const QSignalBlocker quiet(list);
-    list->removeAllRows();
-    for (std::size_t i = 0; i < Globals::SpeciesCount; ++i) {
-        const double z = Globals::fraction[i];
-        if (!(z < 0 || z > 0))
-            continue;
-        const int row = list->addRow(nameOf(i));
-        list->setCell(row, 1, numberText(values[i]));
-    }
+    listSpecies(list, values, false);
+}
+
+void showResults(ListBox* list, const Globals::SpeciesArray& values)
+{
+    listSpecies(list, values, true);
 }
 
 void openValueCell(ListBox* list, int row)

@@ -22,10 +22,15 @@ ListBox* valueList(QWidget* parent, const char* name, QRect rect, Grid grid = Gr
 
 // Replaces the rows of a one-value list by one row holding text.
 void showValue(ListBox* list, const QString& text);
+// showValue of a computed number: "-" where it is not a finite number.
+void showResult(ListBox* list, double value);
 // One row per species of the bulk fluid Globals::fraction (a fraction of 0 or not a number
 // gets none), in species order: name, value. Written without the list's change signal, so
 // that only the user's edits reach a change handler.
 void showSpecies(ListBox* list, const Globals::SpeciesArray& values);
+// showSpecies for computed values: a value that is not a finite number (an iteration that
+// ran out of the equation of state's range) is no result and shows "-".
+void showResults(ListBox* list, const Globals::SpeciesArray& values);
 
 // Makes the value cell of a clicked row editable and opens its editor, whichever cell of the
 // row was clicked.

@@ -15,6 +15,8 @@
 #include <QButtonGroup>
 #include <QEvent>
 
+#include <cmath>
+
 using Homogenization::Given;
 using Homogenization::Verdict;
 using SpeciesLists::densityOf;
@@ -246,7 +248,9 @@ void BubbleDewPoint::FirstApproach_Action()
     const Given given = RadioButtonTh->isChecked() ? Given::Temperature : Given::Pressure;
     const double start = Homogenization::FirstApproach(given, Units::kelvinFromField(dataEntryTh, Celsius),
                                                        numberValue(dataEntryPh->text()), flag);
-    dataEntry2->setText(numberText(start));
+    // A start that is no finite number (a straight-line vapour pressure overflowing at an
+    // extreme temperature) is no estimate.
+    dataEntry2->setText(std::isfinite(start) ? numberText(start) : QStringLiteral("-"));
     showSpecies(ListBoxPhaseX, Globals::xgas);
     showSpecies(ListBoxPhaseY, Globals::ygas);
     for (ListBox* list : {ListBoxVmX, ListBoxDX, ListBoxPhaseX1, ListBoxPhaseX2, ListBoxVmY, ListBoxDY, ListBoxPhaseY1,
@@ -290,14 +294,14 @@ void BubbleDewPoint::calculate_Action()
 
     // A failed iteration shows where it stopped in the lists, but no value as its result.
     Answer->setText(verdict == Verdict::NoSolution ? QStringLiteral("-") : numberText(it.u));
-    showValue(ListBoxVmX, numberText(it.VmX));
+    SpeciesLists::showResult(ListBoxVmX, it.VmX);
     showValue(ListBoxDX, densityOf(Globals::xgas, it.VmX));
-    showValue(ListBoxVmY, numberText(it.VmY));
+    SpeciesLists::showResult(ListBoxVmY, it.VmY);
     showValue(ListBoxDY, densityOf(Globals::ygas, it.VmY));
-    showSpecies(ListBoxPhaseX1, Globals::xgas);
-    showSpecies(ListBoxPhaseY1, Globals::ygas);
-    showSpecies(ListBoxPhaseX2, PhaseEquilibrium::PhaseFugacities(Globals::xgas, it.phiX, it.P));
-    showSpecies(ListBoxPhaseY2, PhaseEquilibrium::PhaseFugacities(Globals::ygas, it.phiY, it.P));
+    SpeciesLists::showResults(ListBoxPhaseX1, Globals::xgas);
+    SpeciesLists::showResults(ListBoxPhaseY1, Globals::ygas);
+    SpeciesLists::showResults(ListBoxPhaseX2, PhaseEquilibrium::PhaseFugacities(Globals::xgas, it.phiX, it.P));
+    SpeciesLists::showResults(ListBoxPhaseY2, PhaseEquilibrium::PhaseFugacities(Globals::ygas, it.phiY, it.P));
 
     switch (verdict) {
     case Verdict::Solution:

@@ -219,16 +219,16 @@ void LiquidVapourEq::calculate_Action()
     // lists, but no pressure as its result.
     const bool found = verdict == Verdict::Solution || verdict == Verdict::PossibleTrivial;
     Answer->setText(found ? numberText(it.P) : QStringLiteral("-"));
-    showValue(ListBoxFracX, numberText(1 - it.vf));
-    showValue(ListBoxFracY, numberText(it.vf));
-    showValue(ListBoxVmX, numberText(it.VmX));
+    SpeciesLists::showResult(ListBoxFracX, 1 - it.vf);
+    SpeciesLists::showResult(ListBoxFracY, it.vf);
+    SpeciesLists::showResult(ListBoxVmX, it.VmX);
     showValue(ListBoxDX, densityOf(it.x, it.VmX));
-    showValue(ListBoxVmY, numberText(it.VmY));
+    SpeciesLists::showResult(ListBoxVmY, it.VmY);
     showValue(ListBoxDY, densityOf(it.y, it.VmY));
-    showSpecies(ListBoxPhaseX1, it.x);
-    showSpecies(ListBoxPhaseY1, it.y);
-    showSpecies(ListBoxPhaseX2, PhaseEquilibrium::PhaseFugacities(it.x, it.phiX, it.P));
-    showSpecies(ListBoxPhaseY2, PhaseEquilibrium::PhaseFugacities(it.y, it.phiY, it.P));
+    SpeciesLists::showResults(ListBoxPhaseX1, it.x);
+    SpeciesLists::showResults(ListBoxPhaseY1, it.y);
+    SpeciesLists::showResults(ListBoxPhaseX2, PhaseEquilibrium::PhaseFugacities(it.x, it.phiX, it.P));
+    SpeciesLists::showResults(ListBoxPhaseY2, PhaseEquilibrium::PhaseFugacities(it.y, it.phiY, it.P));
     ResultText->setText(ResultLine(verdict, it.n));
 }
 

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
+
 void RootWindow::bindEvents()
 {
     setDefaultButton(calculate);
@@ -90,7 +92,9 @@ bool RootWindow::insideEquationOfState(const MoleFractions& x, double w, double 
 
 QString RootWindow::valueText(double value, bool isResult)
 {
-    return isResult ? numberText(value) : QStringLiteral("-");
+    // A fluid without any species (every fraction 0) has no co-volume, and the functions'
+    // terms in 1/b are then not numbers: no result either.
+    return isResult && std::isfinite(value) ? numberText(value) : QStringLiteral("-");
 }
 
 void RootWindow::listSpecies(ListBox* list, const MoleFractions& x, const std::function<QStringList(int)>& cells)

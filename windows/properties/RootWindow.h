@@ -92,7 +92,8 @@ protected:
     // co-volume b of the mixture; outside, the model routines return guard values (0, or a
     // fugacity coefficient of 1), which must not be shown as results.
     static bool insideEquationOfState(const MoleFractions& x, double w, double T, double V);
-    // The text of a model value, or "-" where the value is a guard value and not a result.
+    // The text of a model value, or "-" where the value is a guard value and not a result,
+    // or is not a finite number.
     static QString valueText(double value, bool isResult);
     // Appends one row for each species present in x (x_i > 0), in species order: its name
     // in column 0 and the texts of cells(i) in the columns after it.
