@@ -34,13 +34,15 @@ double mixingEntropy(const MoleFractions& x, double T, double V)
     return M;
 }
 
-} // namespace
-
-double Energy(const MoleFractions& x, double w, double T, double V)
+// P V of one mole from the equation of state: R T V/(V - b) - a/(sqrt(T) (V + b)).
+double pressureVolume(double T, double V, double am, double bm)
 {
-    if (!(V > 0 && T > 0)) return 0;
-    const double bm = bMixture(x, w);
-    const double am = aMixture(x, w, T);
+    return ((R * T) * V) / (V - bm) - am / ((V + bm) * std::sqrt(T));
+}
+
+// U = H_ideal - R T - ln((V + b)/V) (3 a/(2 sqrt(T)) - a' sqrt(T))/b.
+double energyOf(const MoleFractions& x, double w, double T, double V, double am, double bm)
+{
     const double ap = dAdT(x, w, T);
     const double sqrtT = std::sqrt(T);
     const double Lp = std::log((V + bm) / V);
@@ -48,20 +50,35 @@ double Energy(const MoleFractions& x, double w, double T, double V)
     return (Ho - R * T) - (Lp * ((3 * am) / (2 * sqrtT) - ap * sqrtT)) / bm;
 }
 
+// A = H_ideal - R T - T S_ideal - R T ln((V - b)/V) - a ln((V + b)/V)/(b sqrt(T)) - mixing term.
+double helmholtzOf(const MoleFractions& x, double T, double V, double am, double bm)
+{
+    const double sqrtT = std::sqrt(T);
+    const double Lm = std::log((V - bm) / V);
+    const double Lp = std::log((V + bm) / V);
+    const double Ho = IdealGas(2, x, T);
+    const double So = IdealGas(1, x, T);
+    return (((Ho - R * T) - T * So) - (R * T) * Lm) - (am * Lp) / (bm * sqrtT) - mixingTerm(x, T, V);
+}
+
+} // namespace
+
+double Energy(const MoleFractions& x, double w, double T, double V)
+{
+    if (!(V > 0 && T > 0)) return 0;
+    const double bm = bMixture(x, w);
+    const double am = aMixture(x, w, T);
+    return energyOf(x, w, T, V, am, bm);
+}
+
+// H = U + P V, with P V from the equation of state (so the temperature derivative of a
+// enters H through U).
 double Enthalpy(const MoleFractions& x, double w, double T, double V)
 {
     const double am = aMixture(x, w, T);
     const double bm = bMixture(x, w);
     if (!(V > bm && T > 0)) return 0;
-    const double ap = dAdT(x, w, T);
-    const double sqrtT = std::sqrt(T);
-    const double Lp = std::log((V + bm) / V);
-    const double Ho = IdealGas(2, x, T);
-    // The terms of H for an a constant in T, plus L+ a' sqrt(T)/b from its temperature
-    // derivative: H = U + P V with P V from the equation of state.
-    const double H = (Ho - R * T) + ((R * T) * V) / (V - bm) - am / ((V + bm) * sqrtT) -
-                     ((3 * am) * Lp) / ((2 * bm) * sqrtT);
-    return H + ((Lp * ap) * sqrtT) / bm;
+    return energyOf(x, w, T, V, am, bm) + pressureVolume(T, V, am, bm);
 }
 
 double Entropy(const MoleFractions& x, double w, double T, double V)
@@ -82,26 +99,16 @@ double Helmholtz(const MoleFractions& x, double w, double T, double V)
     const double am = aMixture(x, w, T);
     const double bm = bMixture(x, w);
     if (!(V > bm && T > 0)) return 0;
-    const double sqrtT = std::sqrt(T);
-    const double Lm = std::log((V - bm) / V);
-    const double Lp = std::log((V + bm) / V);
-    const double Ho = IdealGas(2, x, T);
-    const double So = IdealGas(1, x, T);
-    return (((Ho - R * T) - T * So) - (R * T) * Lm) - (am * Lp) / (bm * sqrtT) - mixingTerm(x, T, V);
+    return helmholtzOf(x, T, V, am, bm);
 }
 
+// G = A + P V.
 double Gibbs(const MoleFractions& x, double w, double T, double V)
 {
     const double am = aMixture(x, w, T);
     const double bm = bMixture(x, w);
     if (!(V > bm && T > 0)) return 0;
-    const double sqrtT = std::sqrt(T);
-    const double Lm = std::log((V - bm) / V);
-    const double Lp = std::log((V + bm) / V);
-    const double Ho = IdealGas(2, x, T);
-    const double So = IdealGas(1, x, T);
-    return (((Ho - R * T) - T * So) - (R * T) * Lm) - (am * Lp) / (bm * sqrtT) +
-           ((R * T) * V) / (V - bm) - am / ((V + bm) * sqrtT) - mixingTerm(x, T, V);
+    return helmholtzOf(x, T, V, am, bm) + pressureVolume(T, V, am, bm);
 }
 
 double ChemicalPotential(std::int64_t i, const MoleFractions& x, double w, double T, double V)

@@ -12,6 +12,14 @@
 
 namespace PhaseEquilibrium {
 
+// A secant step this large means the iteration has run away.
+inline constexpr double DivergedStep = 1e300;
+// At a solution the sums of the two phases agree this closely: the step test alone also stops
+// on a plateau of the residual far from any root, or in the rounding noise of the cubic at
+// very low pressures. The residual changes by about its relative change of the pressure, so
+// 1e-6 keeps the value found good to the digits shown.
+inline constexpr double ResidualTolerance = 1e-6;
+
 // Molar volume (cm3/mol) of phase x at (T, P), salinity Globals::massNaCl, and its fugacity
 // coefficients in phi: rootMode 2 picks the smallest real root (liquid-like), 0 the largest
 // (vapour-like).

@@ -6,18 +6,12 @@
 
 namespace Homogenization {
 
+using PhaseEquilibrium::DivergedStep;
 using PhaseEquilibrium::FinitePositive;
 using PhaseEquilibrium::PhaseState;
+using PhaseEquilibrium::ResidualTolerance;
 
 namespace {
-
-// A step this large means the secant has run away.
-constexpr double DivergedStep = 1e300;
-// The sums of the two phases must agree this closely at a solution: the step test alone also
-// stops on a plateau of the residual far from any root, or in the rounding noise of the
-// cubic at very low pressures. The residual changes by about its relative change of the
-// pressure, so 1e-6 keeps the value found good to the digits shown.
-constexpr double ResidualTolerance = 1e-6;
 
 // Splits the bulk fluid by the distribution coefficients K_i = y_i / x_i. In Liquid mode the
 // bulk is phase X (x = z, y_i = K_i z_i); in Vapour mode it is phase Y (x_i = z_i / K_i, y = z).

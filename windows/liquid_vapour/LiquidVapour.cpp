@@ -7,17 +7,12 @@
 
 namespace LiquidVapour {
 
+using PhaseEquilibrium::DivergedStep;
 using PhaseEquilibrium::FinitePositive;
 using PhaseEquilibrium::PhaseState;
+using PhaseEquilibrium::ResidualTolerance;
 
 namespace {
-
-// A step this large (or not a number) means the secant has run away.
-constexpr double DivergedStep = 1e300;
-// At a solution the sums of the two phases agree and the compositions have stopped moving
-// this closely: the step test alone also stops on a plateau of the residual far from any
-// root, where the fugacities of the phases found are not equal.
-constexpr double ResidualTolerance = 1e-6;
 
 // Divides a phase by the sum of its fractions. A sum of 0 (no species present, or every
 // distribution coefficient 0 before any first approach) leaves the zeros as they are rather
@@ -166,6 +161,7 @@ Iteration Iterate(double Vb, double T, double P0, double vf0)
         it.f = f;
         it.drift = LargestChange(x, y, it.x, it.y);
 
+        // Written so that a step that is not a number counts as a runaway too.
         if (!(std::fabs(step) <= DivergedStep)) {
             it.outcome = Outcome::Diverged;
             break;
