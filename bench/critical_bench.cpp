@@ -1,8 +1,8 @@
 // Timing of the critical-point search and of the analysis table (250 molar volumes) for fluids
 // of two, three and six species, from the first guesses that the critical-point window computes.
-// The computations are Qt-free and compiled in here directly.
+// The computations live in the stability library, without Qt.
 #include "stability/Stability.h"
-#include "windows/critical/CriticalSearch.cpp"
+#include "stability/CriticalSearch.h"
 
 #include <benchmark/benchmark.h>
 

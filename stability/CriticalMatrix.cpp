@@ -20,6 +20,11 @@ double contract(const Matrix& D, const Matrix& C)
 
 Matrix CriticalMatrix(const MoleFractions& x, double w, double T, double V)
 {
+    return CriticalMatrix(x, w, T, V, CriticalMatrixLastRow);
+}
+
+Matrix CriticalMatrix(const MoleFractions& x, double w, double T, double V, std::size_t row)
+{
     Matrix M = SpinodalMatrix(x, w, T, V);
     const std::size_t n = M.size();
     if (n == 0) return M;
@@ -30,7 +35,7 @@ Matrix CriticalMatrix(const MoleFractions& x, double w, double T, double V)
     // Position 0 is the molar volume; position p >= 1 the mole number of species s_p.
     for (std::size_t p = 0; p < n; ++p)
         gradient[p] = contract(DerivativeMatrix(p == 0 ? -1 : s[p], x, w, T, V), C);
-    M[n - 1] = gradient;
+    M[row < n ? row : n - 1] = gradient;
     return M;
 }
 

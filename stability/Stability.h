@@ -21,6 +21,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -75,6 +76,12 @@ Matrix CofactorMatrix(const Matrix& M);
 // derivative matrices). Its determinant vanishes, together with the spinodal's, at a critical
 // point. Empty matrix when no species is present.
 Matrix CriticalMatrix(const MoleFractions& x, double w, double T, double V);
+// The same with row `row` replaced instead of the last (CriticalMatrixLastRow, or a row beyond
+// the matrix, replaces the last). On the spinodal its determinant is, up to a non-zero factor,
+// u_row times the cubic form sum F_ijk u_i u_j u_k (u the null vector of the spinodal matrix),
+// so it vanishes falsely where u_row = 0; the row of the largest null-vector component avoids that.
+inline constexpr std::size_t CriticalMatrixLastRow = static_cast<std::size_t>(-1);
+Matrix CriticalMatrix(const MoleFractions& x, double w, double T, double V, std::size_t row);
 
 // ---- Searches ----------------------------------------------------------------------------
 

@@ -7,7 +7,7 @@
 
 #include "app/PictureResources.h"
 #include "windows/critical/CriticalPointWindow.h"
-#include "windows/critical/CriticalSearch.h"
+#include "stability/CriticalSearch.h"
 #include "windows/critical/Explain.h"
 #include "windows/critical/MathAnal.h"
 

@@ -3,7 +3,7 @@
 #include "model/Globals.h"
 #include "windows/common/Controls.h"
 #include "windows/common/NumberText.h"
-#include "windows/critical/CriticalSearch.h"
+#include "stability/CriticalSearch.h"
 
 using namespace Controls;
 

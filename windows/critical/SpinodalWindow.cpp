@@ -6,7 +6,7 @@
 #include "windows/common/Controls.h"
 #include "windows/common/NumberText.h"
 #include "windows/common/Units.h"
-#include "windows/critical/CriticalSearch.h"
+#include "stability/CriticalSearch.h"
 #include "windows/critical/StoredTemperature.h"
 
 using namespace Controls;

@@ -1,5 +1,5 @@
 #pragma once
-// The computations behind the critical-point and analysis windows, kept free of Qt so that
+// The computations behind the critical-point and analysis windows, free of Qt so that
 // they can be tested and timed on their own: the critical-point search (a secant search on
 // the molar volume along the spinodal) and the table of the critical-point function over a
 // scan of molar volumes. Both work on top of the stability mathematics (ZeroFunction,

@@ -1,4 +1,4 @@
-#include "windows/critical/CriticalSearch.h"
+#include "stability/CriticalSearch.h"
 
 #include "stability/Stability.h"
 
