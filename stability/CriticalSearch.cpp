@@ -2,7 +2,9 @@
 
 #include "stability/Stability.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Critical {
 
@@ -16,35 +18,152 @@ constexpr std::int64_t Diverged = 1001;
 constexpr std::int64_t PureFluid = 2000;
 constexpr std::int64_t Accepted = 1005;   // a result needs a counter above this
 
+// A null-vector component this much smaller than the largest (in the molar volume and mole
+// numbers of the fluid, so that the components compare) counts as zero.
+constexpr double NegligibleComponent = 1e-4;
+
+// Towards the ideal gas the critical-point function decays without a zero, and a secant that
+// follows it runs off to ever larger molar volumes. A search that starts again with another row
+// gives up beyond this multiple of the first guesses.
+constexpr double FarBeyondGuesses = 10;
+
 bool oppositeSigns(double a, double b)
 {
     return (a < 0 && b > 0) || (a > 0 && b < 0);
 }
 
-// How a search met its stopping test: by a step within the tolerance; by a critical-point
+// How a secant search met its stopping test: by a step within the tolerance; by a critical-point
 // function of exactly 0, which the determinant routine also returns for magnitudes of 1e-12 and
 // less, so that it may be no zero at all (where everything is that small, at very large molar
-// volumes); or by a step of 0 because two equal non-zero values gave the secant no direction.
+// volumes); or by a step of 0 because two equal values gave the secant no direction.
 enum class Stop { Step, ZeroValue, NoDirection };
 
-// A zero value is a zero of the critical-point function only where the function changes sign
-// across it.
-bool isZeroOfCriticalFunction(const MoleFractions& x, double w, double V)
+// Where one secant search ended.
+struct Secant {
+    double V = 0, D = 0, Vprev = 0, Dprev = 0, T = 0;
+    std::int64_t counter = 0;
+    std::int64_t passes = 0;
+    Stop stop = Stop::Step;
+};
+
+// Secant search on V for a zero of the critical-point function with row `row` of the critical
+// matrix replaced, from the current point (V, D) and the previous one (Vprev, Dprev): full secant
+// steps, each at most a fifth of the current molar volume so that a positive molar volume stays
+// positive, at most `passes` passes and until `deadline`.
+Secant secantSearch(const MoleFractions& x, double w, std::size_t row, Secant s, std::int64_t passes,
+                    std::chrono::steady_clock::time_point deadline,
+                    double ceiling = std::numeric_limits<double>::infinity())
 {
-    return oppositeSigns(Globals::ZeroFunction(x, w, 0.999 * V).D, Globals::ZeroFunction(x, w, 1.001 * V).D);
+    s.counter = PassLimit - passes + 1;
+    s.passes = 0;
+    s.stop = Stop::Step;
+    while (s.counter <= PassLimit) {
+        const bool equalValues = s.D - s.Dprev == 0;
+        double dx = 0;
+        if (!equalValues) {
+            dx = (s.Vprev - s.V) * s.D / (s.D - s.Dprev);
+            if (std::fabs(dx) > s.V / 5)
+                dx = dx < 0 ? -s.V / 5 : s.V / 5;
+        }
+        s.Vprev = s.V;
+        s.Dprev = s.D;
+        s.V = s.V + dx;
+        const Globals::ZeroFunctionResult z = Globals::ZeroFunction(x, w, s.V, row);
+        s.T = z.T;
+        s.D = z.D;
+        ++s.passes;
+        if (std::fabs(dx) < 1e9 && s.V != 0 && !(s.V > ceiling)) {
+            const bool stepWithinTolerance = std::fabs(dx / s.V) < 1e-10;
+            if (stepWithinTolerance || s.D == 0) {
+                s.counter = Converged;
+                if (equalValues)
+                    s.stop = s.Dprev != 0 ? Stop::NoDirection : Stop::ZeroValue;
+                else
+                    s.stop = s.D != 0 ? Stop::Step : Stop::ZeroValue;
+            }
+        } else {
+            s.V = 0;
+            s.T = 0;
+            s.counter = Diverged;
+        }
+        ++s.counter;
+        // Out of time: ends as a search that ran out of passes, with its last estimate.
+        if (s.counter <= PassLimit && std::chrono::steady_clock::now() > deadline)
+            s.counter = PassLimit + 1;
+    }
+    return s;
 }
 
-// The pressure at the point found (0 where T or V is not positive), and whether the point is a
-// result: the search ended by its tolerance on a zero, the molar volume has a spinodal
-// temperature, and it lies inside the equation of state (above the co-volume, where the
-// pressure is finite).
-CriticalPoint finish(CriticalPoint point, const MoleFractions& x, double w, Stop stop = Stop::Step)
+// The pressure at (T, V), 0 unless both are positive.
+double pressureAt(const MoleFractions& x, double w, double T, double V)
 {
-    point.P = (point.T > 0 && point.V > 0) ? Globals::Pressure(x, w, point.T, point.V) : 0;
-    const double b = Globals::bMixture(x, w);
-    point.found = point.counter > Accepted && stop != Stop::NoDirection && point.T > 0 && point.V > b
-        && std::isfinite(point.P) && IsSpinodalTemperature(x, w, point.T, point.V)
-        && (stop == Stop::Step || isZeroOfCriticalFunction(x, w, point.V));
+    return (T > 0 && V > 0) ? Globals::Pressure(x, w, T, V) : 0;
+}
+
+// Whether a converged secant ended on a state of the fluid at its spinodal: a spinodal
+// temperature, a molar volume above the co-volume and a positive, finite pressure (a spinodal
+// of negative pressure is no critical point). A value rounded to exactly 0 is a zero only where
+// the function changes sign across it.
+bool isSpinodalZero(const MoleFractions& x, double w, std::size_t row, const Secant& s)
+{
+    if (s.counter <= Accepted || s.stop == Stop::NoDirection || !(s.T > 0) || !(s.V > Globals::bMixture(x, w)))
+        return false;
+    const double P = pressureAt(x, w, s.T, s.V);
+    if (!(P > 0) || !std::isfinite(P) || !IsSpinodalTemperature(x, w, s.T, s.V))
+        return false;
+    return s.stop == Stop::Step
+        || oppositeSigns(Globals::ZeroFunction(x, w, 0.999 * s.V, row).D, Globals::ZeroFunction(x, w, 1.001 * s.V, row).D);
+}
+
+// Relative sizes of the null-vector components of the spinodal matrix at (T, V). On the spinodal
+// the cofactor matrix is c u u^T, u the null vector, so the diagonal cofactors are c u_k^2. Each
+// variable is scaled by its size (V for the molar volume, x_i for a mole number) before the
+// components are compared.
+std::vector<double> nullVectorWeights(const MoleFractions& x, double w, double T, double V)
+{
+    const Globals::Matrix C = Globals::CofactorMatrix(Globals::SpinodalMatrix(x, w, T, V));
+    std::vector<double> scale;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        if (x[i] > 0)
+            scale.push_back(x[i]);
+    if (!scale.empty())
+        scale[0] = V;
+    std::vector<double> weights(C.size());
+    for (std::size_t k = 0; k < C.size(); ++k)
+        weights[k] = std::sqrt(std::fabs(C[k][k])) / scale[k];
+    return weights;
+}
+
+// The determinant of the critical matrix is, on the spinodal and up to a non-zero factor, u_row
+// times the cubic form sum F_ijk u_i u_j u_k. A zero that the search converged on is a critical
+// point only where u_row is not negligible; otherwise `better` is the row of the largest component.
+bool endedOnFalseZero(const MoleFractions& x, double w, std::size_t row, const Secant& s, std::size_t& better)
+{
+    if (s.counter <= Accepted || s.stop == Stop::NoDirection || !(s.T > 0) || !(s.V > Globals::bMixture(x, w)))
+        return false;
+    const std::vector<double> weights = nullVectorWeights(x, w, s.T, s.V);
+    if (weights.empty())
+        return false;
+    const std::size_t r = std::min(row, weights.size() - 1);
+    better = static_cast<std::size_t>(std::max_element(weights.begin(), weights.end()) - weights.begin());
+    return !(weights[r] > NegligibleComponent * weights[better]);
+}
+
+// Index of the last row of the fluid's stability matrices (0 when no species is present).
+std::size_t lastRow(const MoleFractions& x)
+{
+    const auto present = std::count_if(x.begin(), x.end(), [](double v) { return v > 0; });
+    return present > 0 ? static_cast<std::size_t>(present - 1) : 0;
+}
+
+CriticalPoint pointOf(const MoleFractions& x, double w, const Secant& s, bool found)
+{
+    CriticalPoint point;
+    point.V = s.V;
+    point.T = s.T;
+    point.counter = s.counter;
+    point.P = pressureAt(x, w, s.T, s.V);
+    point.found = found;
     return point;
 }
 
@@ -69,11 +188,14 @@ bool IsPureFluid(const MoleFractions& x)
 
 CriticalPoint PureCriticalPoint(const MoleFractions& x, double w, double Vc)
 {
-    CriticalPoint point;
-    point.V = Vc;
-    point.T = Globals::SpinodalTemperature(x, w, Vc, Globals::CriticalPointGuesses);
-    point.counter = PureFluid;
-    return finish(point, x, w);
+    Secant s;
+    s.V = Vc;
+    s.T = Globals::SpinodalTemperature(x, w, Vc, Globals::CriticalPointGuesses);
+    s.counter = PureFluid;
+    const double P = pressureAt(x, w, s.T, s.V);
+    const bool found = s.T > 0 && s.V > Globals::bMixture(x, w) && P > 0 && std::isfinite(P)
+        && IsSpinodalTemperature(x, w, s.T, s.V);
+    return pointOf(x, w, s, found);
 }
 
 CriticalPoint CriticalPointSearch(const MoleFractions& x, double w, double V1, double V2,
@@ -84,59 +206,62 @@ CriticalPoint CriticalPointSearch(const MoleFractions& x, double w, double V1, d
     const Globals::ZeroFunctionResult second = Globals::ZeroFunction(x, w, V2);
     // The guess with the larger critical-point function is the current point (V1 on a tie).
     const bool firstIsCurrent = std::fabs(first.D) >= std::fabs(second.D);
-    double V = firstIsCurrent ? V1 : V2;
-    double D = firstIsCurrent ? first.D : second.D;
-    double Vprev = firstIsCurrent ? V2 : V1;
-    double Dprev = firstIsCurrent ? second.D : first.D;
+    Secant s;
+    s.V = firstIsCurrent ? V1 : V2;
+    s.D = firstIsCurrent ? first.D : second.D;
+    s.Vprev = firstIsCurrent ? V2 : V1;
+    s.Dprev = firstIsCurrent ? second.D : first.D;
 
-    double T = 0;
-    std::int64_t counter = 0;
-    Stop stop = Stop::Step;
-    while (counter <= PassLimit) {
-        const bool noDirection = D - Dprev == 0 && D != 0;
-        // Full secant step, at most a fifth of the current molar volume, so that a positive
-        // molar volume stays positive.
-        double dx = 0;
-        if (D - Dprev != 0) {
-            dx = (Vprev - V) * D / (D - Dprev);
-            if (std::fabs(dx) > V / 5)
-                dx = dx < 0 ? -V / 5 : V / 5;
-        }
-        Vprev = V;
-        Dprev = D;
-        V = V + dx;
-        const Globals::ZeroFunctionResult z = Globals::ZeroFunction(x, w, V);
-        T = z.T;
-        D = z.D;
-        if (std::fabs(dx) < 1e9 && V != 0) {
-            const bool stepWithinTolerance = std::fabs(dx / V) < 1e-10;
-            if (stepWithinTolerance || D == 0) {
-                counter = Converged;
-                stop = noDirection ? Stop::NoDirection : stepWithinTolerance ? Stop::Step : Stop::ZeroValue;
+    // The critical matrix with its last row replaced, as long as its zeros are critical points.
+    const Secant start = s;
+    std::size_t row = Globals::CriticalMatrixLastRow;
+    s = secantSearch(x, w, row, s, PassLimit + 1, deadline);
+    std::int64_t passesLeft = PassLimit + 1 - s.passes;
+    std::size_t better = 0;
+    if (!endedOnFalseZero(x, w, row, s, better))
+        return pointOf(x, w, s, isSpinodalZero(x, w, row, s));
+
+    // A false zero: the replaced row's variable takes no part in the spinodal's null vector
+    // there. The search starts again from the first guesses with the row of the largest component
+    // there replaced, kept for the rest of that search so that the function it follows stays
+    // continuous: once with the guess of the larger value as the current point, as before, then
+    // with the guess of the smaller one. Each row is tried once; a search that stops on a false
+    // zero of its own row names the next. The passes of all searches count against one limit.
+    std::vector<std::size_t> tried{lastRow(x), better};
+    std::vector<std::size_t> rows{better};
+    for (std::size_t next = 0; next < rows.size(); ++next) {
+        row = rows[next];
+        for (const bool nearerFirst : {false, true}) {
+            if (passesLeft <= 0)
+                return pointOf(x, w, s, false);
+            s = start;
+            s.D = Globals::ZeroFunction(x, w, s.V, row).D;
+            s.Dprev = Globals::ZeroFunction(x, w, s.Vprev, row).D;
+            if (nearerFirst != (std::fabs(s.D) < std::fabs(s.Dprev))) {
+                std::swap(s.V, s.Vprev);
+                std::swap(s.D, s.Dprev);
             }
-        } else {
-            V = 0;
-            T = 0;
-            counter = Diverged;
+            s = secantSearch(x, w, row, s, passesLeft, deadline, FarBeyondGuesses * std::max(V1, V2));
+            passesLeft -= s.passes;
+            if (endedOnFalseZero(x, w, row, s, better)) {
+                if (std::find(tried.begin(), tried.end(), better) == tried.end()) {
+                    tried.push_back(better);
+                    rows.push_back(better);
+                }
+            } else if (isSpinodalZero(x, w, row, s)) {
+                return pointOf(x, w, s, true);
+            }
         }
-        ++counter;
-        // Out of time: ends as a search that ran out of passes, with its last estimate.
-        if (counter <= PassLimit && std::chrono::steady_clock::now() > deadline)
-            counter = PassLimit + 1;
     }
-    CriticalPoint point;
-    point.V = V;
-    point.T = T;
-    point.counter = counter;
-    return finish(point, x, w, stop);
+    return pointOf(x, w, s, false);
 }
 
 std::vector<AnalysisRow> AnalysisTable(const MoleFractions& x, double w)
 {
     const double start = Globals::bMixture(x, w) + 4;
-    // The scan starts at the integer part of b + 4; a co-volume beyond the 64-bit range (or
-    // not a number) gives no table.
-    if (!(std::fabs(start) < 9.0e18))
+    // The scan starts at the integer part of b + 4; a co-volume beyond the range where every
+    // integer is a double (or not a number) gives no table.
+    if (!(std::fabs(start) < 9.0e15))
         return {};
     std::int64_t n = static_cast<std::int64_t>(start);
     std::vector<AnalysisRow> rows;

@@ -46,10 +46,14 @@ inline constexpr std::chrono::milliseconds SearchTimeLimit{5000};
 
 // A mixture's critical point: secant search on V for a zero of the critical-point function
 // (Globals::ZeroFunction) from the first guesses V1 and V2, at most 1001 passes and at most
-// timeLimit, each step limited to a fifth of the current molar volume. A search that stops on a
-// step of 0 for want of a direction (two equal non-zero values), or on a value rounded to exactly
-// 0 where the function does not change sign, has found nothing; nor has one that ran out of
-// passes or time (counter 1001, the last estimate kept).
+// timeLimit, each step limited to a fifth of the current molar volume. A zero counts only where
+// the cubic form of the Helmholtz energy along the spinodal's null vector vanishes: where the
+// variable of the critical matrix's replaced row has no part in that vector, the determinant
+// vanishes without a critical point, and the search starts again with the row of the largest
+// component replaced. A search that stops on a step of 0 for want of a direction (two equal
+// non-zero values), on a value rounded to exactly 0 where the function does not change sign, at
+// a pressure of 0 or less, or that ran out of passes or time (counter 1001, the last estimate
+// kept), has found nothing.
 CriticalPoint CriticalPointSearch(const MoleFractions& x, double w, double V1, double V2,
                                   std::chrono::milliseconds timeLimit = SearchTimeLimit);
 

@@ -21,6 +21,8 @@ double SpinDetSolution(const MoleFractions& x, double w, double T0, double V)
     // A fluid without any species has no spinodal (its empty determinant would read 1 at every
     // temperature and the search would "converge" at T0).
     if (stability::presentSpecies(x).empty()) return 0;
+    // At or below the co-volume the equation of state describes no fluid: no spinodal there.
+    if (!(V > bMixture(x, w))) return 0;
 
     const double D1 = spinodalDeterminant(x, w, T0, V);
     const double T2 = 0.99 * T0;
@@ -35,6 +37,12 @@ double SpinDetSolution(const MoleFractions& x, double w, double T0, double V)
         Tb = T2, Db = D2, Tp = T0, Dp = D1;
     }
 
+    // Near the root the determinant is rounding noise, so the secant can step back and forth
+    // between neighbouring doubles without its step ever reaching 0. Two passes in a row whose
+    // steps are below this relative size mean the temperature is resolved as far as a double
+    // can resolve it.
+    constexpr double Resolution = 1e-13;
+    int smallSteps = 0;
     int c = 0;
     while (c <= 1000) {
         double dx = 0;
@@ -46,7 +54,8 @@ double SpinDetSolution(const MoleFractions& x, double w, double T0, double V)
         Db = spinodalDeterminant(x, w, Tb, V);
         if (std::fabs(dx) < 1e300 && Tb != 0 && !std::isnan(Tb)) {
             // Converged on a negligible step or a (flushed) zero determinant; never at a NaN one.
-            if ((std::fabs(dx / Tb) < 1e-20 || Db == 0) && !std::isnan(Db)) c = 1010;
+            smallSteps = std::fabs(dx / Tb) < Resolution ? smallSteps + 1 : 0;
+            if ((std::fabs(dx / Tb) < 1e-20 || Db == 0 || smallSteps >= 2) && !std::isnan(Db)) c = 1010;
         } else {
             c = 1001;   // abandoned: NaN or huge step, or T reached 0
         }
@@ -64,12 +73,12 @@ double SpinodalTemperature(const MoleFractions& x, double w, double V, const std
     return 0;
 }
 
-ZeroFunctionResult ZeroFunction(const MoleFractions& x, double w, double V)
+ZeroFunctionResult ZeroFunction(const MoleFractions& x, double w, double V, std::size_t row)
 {
     ZeroFunctionResult r;
     r.T = SpinodalTemperature(x, w, V, CriticalPointGuesses);
     if (r.T > 0) {
-        Matrix M = CriticalMatrix(x, w, r.T, V);
+        Matrix M = CriticalMatrix(x, w, r.T, V, row);
         r.D = Det_LU_Decomposition(M);
     }
     return r;

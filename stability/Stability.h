@@ -87,7 +87,10 @@ Matrix CriticalMatrix(const MoleFractions& x, double w, double T, double V, std:
 
 // Spinodal temperature (K) at molar volume V: secant search on T for a zero of
 // Det_LU_Decomposition(SpinodalMatrix(x, w, T, V)) from T0 and 0.99 T0 (at most 1001 passes).
-// Returns exactly 0 when the search diverges, is exhausted, or no species is present.
+// Converged when a step is below 1e-20 relative, the determinant is (flushed to) 0, or two
+// steps in a row are below 1e-13 relative (the temperature is resolved to double precision).
+// Returns exactly 0 when the search diverges, is exhausted, no species is present, or V is at
+// or below the co-volume of the mixture.
 double SpinDetSolution(const MoleFractions& x, double w, double T0, double V);
 
 // First-guess temperatures (K), in the order tried, of the spinodal window and of the
@@ -105,8 +108,10 @@ struct ZeroFunctionResult {
     double D = 0;   // Det_LU_Decomposition(CriticalMatrix(x, w, T, V)); 0 when T is 0
 };
 // The critical-point function at V: T = SpinodalTemperature(x, w, V, CriticalPointGuesses),
-// then the determinant of the critical matrix at (T, V); no matrix is built when T is 0.
-ZeroFunctionResult ZeroFunction(const MoleFractions& x, double w, double V);
+// then the determinant of the critical matrix at (T, V), with row `row` replaced (the last by
+// default); no matrix is built when T is 0.
+ZeroFunctionResult ZeroFunction(const MoleFractions& x, double w, double V,
+                                std::size_t row = CriticalMatrixLastRow);
 
 // Pseudo-critical conditions: the critical point of one Redlich-Kwong fluid with the mixture's
 // a(T) and b (k = 2^(1/3) - 1: Tc = k^(4/3) (3 a(Tc)/(b R))^(2/3), Vc = b/k,

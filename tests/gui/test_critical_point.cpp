@@ -278,26 +278,23 @@ private slots:
         }
     }
 
-    // A search that would take seconds ends at its time limit as one that ran out of passes: no
-    // result, and its last estimate kept with the spinodal temperature of that molar volume. From
-    // these first guesses, far below the co-volume (27.8 cm3/mol), the secant of this
-    // eleven-species brine-gas fluid wanders through all 1001 passes, about 3 s on a fast machine.
-    void searchEndsAtItsTimeLimit()
+    // Below the co-volume (27.8 cm3/mol here) the equation of state has no state and so no
+    // spinodal: a search from first guesses there ends at once with no result, instead of
+    // wandering through its 1001 passes (seconds for this eleven-species brine-gas fluid).
+    void searchEndsBelowCoVolumeAndAtItsTimeLimit()
     {
         const MoleFractions x = {0.17570410518880636, 0.11159311458888931, 0.037842674506037108, 0.1201137352289189,
                                  0.18321686776641657, 0.087936166022871701, 0, 0.032037168730574439,
                                  0.091877005798927561, 0.044743541761428626, 0, 0, 0.091119687834096907, 0,
                                  0.023815932573032897};
         const double w = 7.1666344940711522;
-        const std::chrono::milliseconds limit{200};
+        QVERIFY(Globals::bMixture(x, w) > 8.1221510508198129);
         Critical::CriticalPoint point;
-        const qint64 ms = elapsedMs([&] { point = Critical::CriticalPointSearch(x, w, 8.1221510508198129, 3.5030213973022621, limit); });
-        qInfo("search stopped after %lld ms", ms);
-        // The limit, one more pass and the checks of the end point (a few critical-point functions).
-        QVERIFY(ms < limit.count() + Gui::SecondInThisBuild);
-        QCOMPARE(point.counter, std::int64_t{1001});
+        const qint64 ms = elapsedMs([&] { point = Critical::CriticalPointSearch(x, w, 8.1221510508198129, 3.5030213973022621); });
+        qInfo("search below the co-volume: %lld ms", ms);
+        QVERIFY(ms < Gui::SecondInThisBuild / 10);
         QVERIFY(!point.found);
-        QCOMPARE(point.T, Globals::ZeroFunction(x, w, point.V).T);
+        QCOMPARE(point.T, 0.0);
 
         // The bound applies to searches that need it: with no time at all, a search stops after its
         // first pass, although with the default limit the same guesses reach the critical point.

@@ -1,0 +1,120 @@
+// The Heidemann-Khalil criterion of a critical point, worked out from the independent Helmholtz
+// energy of tests/common/Helmholtz.h by finite differences, without the stability mathematics:
+// at constant T, the Hessian Q of F in (V, n_1 .. n_(N-1)) (the first present mole number held)
+// is singular on the spinodal, and at a critical point the cubic form sum F_ijk u_i u_j u_k
+// along its null vector u vanishes as well. Variables are scaled by their size (V, x_i) so that
+// the measures are pure numbers.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "tests/common/Helmholtz.h"
+
+namespace stability_test {
+
+using LMatrix = std::vector<std::vector<long double>>;
+
+// Eigenvalues and eigenvectors (columns of `vectors`) of a symmetric matrix, by cyclic Jacobi
+// rotations.
+inline void symmetricEigen(LMatrix A, std::vector<long double>& values, LMatrix& vectors)
+{
+    const std::size_t n = A.size();
+    vectors.assign(n, std::vector<long double>(n, 0));
+    for (std::size_t i = 0; i < n; ++i) vectors[i][i] = 1;
+    for (int sweep = 0; sweep < 100; ++sweep) {
+        long double off = 0, diag = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = 0; j < n; ++j) (i == j ? diag : off) += A[i][j] * A[i][j];
+        if (off <= 1e-36L * diag) break;
+        for (std::size_t p = 0; p < n; ++p)
+            for (std::size_t q = p + 1; q < n; ++q) {
+                if (A[p][q] == 0) continue;
+                const long double theta = (A[q][q] - A[p][p]) / (2 * A[p][q]);
+                const long double t = (theta >= 0 ? 1 : -1) / (std::fabs(theta) + std::sqrt(theta * theta + 1));
+                const long double c = 1 / std::sqrt(t * t + 1), s = t * c;
+                for (std::size_t k = 0; k < n; ++k) {   // A = J^T A J
+                    const long double akp = A[k][p], akq = A[k][q];
+                    A[k][p] = c * akp - s * akq;
+                    A[k][q] = s * akp + c * akq;
+                }
+                for (std::size_t k = 0; k < n; ++k) {
+                    const long double apk = A[p][k], aqk = A[q][k];
+                    A[p][k] = c * apk - s * aqk;
+                    A[q][k] = s * apk + c * aqk;
+                }
+                for (std::size_t k = 0; k < n; ++k) {
+                    const long double vkp = vectors[k][p], vkq = vectors[k][q];
+                    vectors[k][p] = c * vkp - s * vkq;
+                    vectors[k][q] = s * vkp + c * vkq;
+                }
+            }
+    }
+    values.resize(n);
+    for (std::size_t i = 0; i < n; ++i) values[i] = A[i][i];
+}
+
+struct Criticality {
+    double spinodal = 1;   // |smallest eigenvalue| / |largest| of the scaled Hessian
+    double cubic = 1;      // |cubic form along u| / largest |cubic form along one variable|
+};
+
+// The two Heidemann-Khalil conditions at (T, V) for the composition x (mole numbers of one
+// mole; the salinity follows from its NaCl and H2O).
+inline Criticality heidemannKhalil(const MoleFractions& x, double T, double V)
+{
+    const Helmholtz F(x, T);
+    const Helmholtz::Point z = Helmholtz::point(x, V);
+    const std::vector<int> vars = matrixVariables(x);
+    const std::size_t n = vars.size();
+    std::vector<long double> scale(n);
+    for (std::size_t k = 0; k < n; ++k) scale[k] = vars[k] == 0 ? (long double)V : (long double)x[vars[k] - 1];
+
+    Helmholtz::Point h{};
+    for (std::size_t k = 0; k < n; ++k) h[vars[k]] = 1e-4L * scale[k];
+    LMatrix Q(n, std::vector<long double>(n));
+    for (std::size_t k = 0; k < n; ++k)
+        for (std::size_t l = k; l < n; ++l)
+            Q[k][l] = Q[l][k] = F.derivative(z, {vars[k], vars[l]}, h) * scale[k] * scale[l];
+
+    std::vector<long double> values;
+    LMatrix vectors;
+    symmetricEigen(Q, values, vectors);
+    std::size_t smallest = 0;
+    long double largest = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (std::fabs(values[k]) < std::fabs(values[smallest])) smallest = k;
+        largest = std::max(largest, std::fabs(values[k]));
+    }
+
+    // Third derivative of F along a direction (in scaled variables), by central differences
+    // with steps t and t/2 combined by Richardson extrapolation.
+    auto cubicForm = [&](const std::vector<long double>& u) {
+        auto along = [&](long double t) {
+            Helmholtz::Point y = z;
+            for (std::size_t k = 0; k < n; ++k) y[vars[k]] += t * u[k] * scale[k];
+            return F(y);
+        };
+        auto third = [&](long double t) {
+            return (along(2 * t) - 2 * along(t) + 2 * along(-t) - along(-2 * t)) / (2 * t * t * t);
+        };
+        const long double t = 1e-3L;
+        return (4 * third(t / 2) - third(t)) / 3;
+    };
+    std::vector<long double> u(n);
+    for (std::size_t k = 0; k < n; ++k) u[k] = vectors[k][smallest];
+    long double reference = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        std::vector<long double> e(n, 0);
+        e[k] = 1;
+        reference = std::max(reference, std::fabs(cubicForm(e)));
+    }
+    Criticality c;
+    c.spinodal = static_cast<double>(std::fabs(values[smallest]) / largest);
+    c.cubic = static_cast<double>(std::fabs(cubicForm(u)) / reference);
+    return c;
+}
+
+} // namespace stability_test
