@@ -44,9 +44,8 @@ void CriticalPointSearch(benchmark::State& state)
 }
 BENCHMARK(CriticalPointSearch)->Arg(2)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
 
-// The worst case met so far: an eleven-species brine-gas fluid whose secant, from first guesses
-// far below the co-volume, runs through all 1001 passes (2 to 3 s here); the search's time limit
-// (Critical::SearchTimeLimit) bounds it on slower machines and for worse fluids.
+// An eleven-species brine-gas fluid from first guesses below its co-volume (27.8 cm3/mol): there
+// is no spinodal there, so the search ends at once (it used to wander through all its passes).
 void CriticalPointSearchWandering(benchmark::State& state)
 {
     Globals::MolecularMasses();

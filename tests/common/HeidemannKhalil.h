@@ -56,6 +56,44 @@ inline void symmetricEigen(LMatrix A, std::vector<long double>& values, LMatrix&
     for (std::size_t i = 0; i < n; ++i) values[i] = A[i][i];
 }
 
+// The Hessian of F at constant T in the variables of the stability matrices, each scaled by its
+// size (V, x_i), from central differences of relative step 1e-4.
+struct ScaledHessian {
+    LMatrix Q;
+    std::vector<int> vars;
+    std::vector<long double> scale;
+};
+
+inline ScaledHessian scaledHessian(const Helmholtz& F, const MoleFractions& x, double V)
+{
+    ScaledHessian h;
+    const Helmholtz::Point z = Helmholtz::point(x, V);
+    h.vars = matrixVariables(x);
+    const std::size_t n = h.vars.size();
+    h.scale.resize(n);
+    for (std::size_t k = 0; k < n; ++k) h.scale[k] = h.vars[k] == 0 ? (long double)V : (long double)x[h.vars[k] - 1];
+    Helmholtz::Point step{};
+    for (std::size_t k = 0; k < n; ++k) step[h.vars[k]] = 1e-4L * h.scale[k];
+    h.Q.assign(n, std::vector<long double>(n));
+    for (std::size_t k = 0; k < n; ++k)
+        for (std::size_t l = k; l < n; ++l)
+            h.Q[k][l] = h.Q[l][k] = F.derivative(z, {h.vars[k], h.vars[l]}, step) * h.scale[k] * h.scale[l];
+    return h;
+}
+
+// Determinant of the scaled Hessian (the product of its eigenvalues): its sign changes on the
+// spinodal.
+inline long double spinodalDeterminant(const MoleFractions& x, double T, double V)
+{
+    const ScaledHessian h = scaledHessian(Helmholtz(x, T), x, V);
+    std::vector<long double> values;
+    LMatrix vectors;
+    symmetricEigen(h.Q, values, vectors);
+    long double d = 1;
+    for (long double v : values) d *= v;
+    return d;
+}
+
 struct Criticality {
     double spinodal = 1;   // |smallest eigenvalue| / |largest| of the scaled Hessian
     double cubic = 1;      // |cubic form along u| / largest |cubic form along one variable|
@@ -67,21 +105,13 @@ inline Criticality heidemannKhalil(const MoleFractions& x, double T, double V)
 {
     const Helmholtz F(x, T);
     const Helmholtz::Point z = Helmholtz::point(x, V);
-    const std::vector<int> vars = matrixVariables(x);
+    const ScaledHessian h = scaledHessian(F, x, V);
+    const std::vector<int>& vars = h.vars;
+    const std::vector<long double>& scale = h.scale;
     const std::size_t n = vars.size();
-    std::vector<long double> scale(n);
-    for (std::size_t k = 0; k < n; ++k) scale[k] = vars[k] == 0 ? (long double)V : (long double)x[vars[k] - 1];
-
-    Helmholtz::Point h{};
-    for (std::size_t k = 0; k < n; ++k) h[vars[k]] = 1e-4L * scale[k];
-    LMatrix Q(n, std::vector<long double>(n));
-    for (std::size_t k = 0; k < n; ++k)
-        for (std::size_t l = k; l < n; ++l)
-            Q[k][l] = Q[l][k] = F.derivative(z, {vars[k], vars[l]}, h) * scale[k] * scale[l];
-
     std::vector<long double> values;
     LMatrix vectors;
-    symmetricEigen(Q, values, vectors);
+    symmetricEigen(h.Q, values, vectors);
     std::size_t smallest = 0;
     long double largest = 0;
     for (std::size_t k = 0; k < n; ++k) {

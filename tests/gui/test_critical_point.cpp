@@ -121,12 +121,30 @@ private slots:
         }
     }
 
-    // A fluid with nothing in it has no co-volume: no pseudo-critical point to show.
-    void pseudoCriticalWithoutFluid()
+    // Pseudo-critical conditions that cannot be formed show "no solution" and leave the first
+    // guesses empty: no species (no co-volume), a salinity whose co-volume is 0 or less, a
+    // salinity that is not a number.
+    void pseudoCriticalThatCannotBeFormed_data()
     {
+        QTest::addColumn<MoleFractions>("x");
+        QTest::addColumn<double>("w");
+        QTest::newRow("no species") << MoleFractions{} << 0.0;
+        // b = 14.6 - 0.04420283 w is negative for w above 330.
+        QTest::newRow("negative co-volume") << brine() << 400.0;
+        QTest::newRow("huge salinity") << brine() << 1e308;
+        QTest::newRow("salinity not a number") << brine() << std::nan("");
+    }
+
+    void pseudoCriticalThatCannotBeFormed()
+    {
+        QFETCH(MoleFractions, x);
+        QFETCH(double, w);
+        Gui::setFluid(x, w);
         auto* window = open<CriticalPointWindow>();
         for (const char* none : {"ResultPseudoV", "ResultPseudoT", "ResultPseudoP"})
-            QCOMPARE(Gui::text(window, none), QStringLiteral("-"));
+            QCOMPARE(Gui::text(window, none), QStringLiteral("no solution"));
+        QVERIFY(Gui::text(window, "dataEntry1").isEmpty());
+        QVERIFY(Gui::text(window, "dataEntry2").isEmpty());
         act(window, "calculate");
         for (const char* none : {"ResultV", "ResultT", "ResultP"})
             QCOMPARE(Gui::text(window, none), QStringLiteral("no solution"));
@@ -203,6 +221,54 @@ private slots:
         QVERIFY2(conditions.critical < 1e-3, qPrintable(QString::number(conditions.critical)));
     }
 
+    // From the window's own first guesses the search passes zeros of the critical matrix's
+    // determinant that are no critical point (the spinodal's null vector has no component on the
+    // second species there) and shows the critical point, worked out independently.
+    void criticalPointsBeyondFalseZeros_data()
+    {
+        QTest::addColumn<MoleFractions>("x");
+        QTest::addColumn<double>("T");
+        QTest::addColumn<double>("V");
+        QTest::addColumn<double>("P");
+        QTest::newRow("H2S-C3H8") << mixture({{Species::H2S, 0.5}, {Species::C3H8, 0.5}}) << 365.412093174
+                                  << 181.597602485 << 5.81011941225;
+        QTest::newRow("H2O-CO2") << mixture({{Species::H2O, 0.8}, {Species::CO2, 0.2}}) << 613.8215 << 37.21546
+                                 << 56.59185;
+    }
+
+    void criticalPointsBeyondFalseZeros()
+    {
+        QFETCH(MoleFractions, x);
+        QFETCH(double, T);
+        QFETCH(double, V);
+        QFETCH(double, P);
+        Gui::setFluid(x);
+        auto* window = open<CriticalPointWindow>();
+        act(window, "calculate");
+        QVERIFY2(near(Gui::number(window, "ResultT"), T, 1e-6), qPrintable(Gui::text(window, "ResultT")));
+        QVERIFY2(near(Gui::number(window, "ResultV"), V, 1e-6), qPrintable(Gui::text(window, "ResultV")));
+        QVERIFY2(near(Gui::number(window, "ResultP"), P, 1e-6), qPrintable(Gui::text(window, "ResultP")));
+        QVERIFY(near(Globals::TempKelvin, T, 1e-6));
+        QVERIFY(near(Globals::PresMPa, P, 1e-6));
+        QVERIFY(!QApplication::overrideCursor());  // the busy cursor is gone again
+    }
+
+    // Far out in the nearly ideal gas the critical-point function rounds to 0 on both sides of
+    // the typed guesses: that is no critical point.
+    void roundedZeroIsNoCriticalPoint()
+    {
+        Gui::setFluid(mixture({{Species::H2O, 0.9}, {Species::CO2, 0.1}}));
+        auto* window = open<CriticalPointWindow>();
+        for (const auto& [V1, V2] : {std::pair{"1e6", "2e6"}, std::pair{"1e8", "2e8"}}) {
+            act(window, "dataEntry1", QString::fromLatin1(V1));
+            act(window, "dataEntry2", QString::fromLatin1(V2));
+            act(window, "calculate");
+            for (const char* none : {"ResultV", "ResultT", "ResultP"})
+                QCOMPARE(Gui::text(window, none), QStringLiteral("no solution"));
+        }
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
     // A trace of a second gas moves the critical point of the pure gas only a little.
     void traceOfSecondGas()
     {
@@ -257,9 +323,13 @@ private slots:
             QCOMPARE(Globals::TempKelvin, Globals::SpinodalTemperature(x, 0, stored, Globals::CriticalPointGuesses));
             QCOMPARE(Globals::PresMPa, Globals::TempKelvin > 0 ? Globals::Pressure(x, 0, Globals::TempKelvin, stored) : 0.0);
         }
-        act(window, "Celsius");  // the stored estimate, while the other results keep their text
-        QCOMPARE(Gui::text(window, "ResultT"), numberText(Globals::TempKelvin - 273.15));
-        QCOMPARE(Gui::text(window, "ResultV"), QStringLiteral("no solution"));
+        // The unit buttons change only the unit while the failure shows, whatever estimate is stored.
+        act(window, "Celsius");
+        QCOMPARE(Gui::text(window, "StaticText8"), QStringLiteral("\u02DACelsius"));
+        for (const char* none : {"ResultV", "ResultT", "ResultP"})
+            QCOMPARE(Gui::text(window, none), QStringLiteral("no solution"));
+        act(window, "Kelvin");
+        QCOMPARE(Gui::text(window, "ResultT"), QStringLiteral("no solution"));
     }
 
     // From the computed first guesses the search for this water-rich fluid walks off to molar

@@ -121,9 +121,14 @@ private slots:
         QCOMPARE(Globals::TempKelvin, 0.0);
         QCOMPARE(Globals::PresMPa, 7.5);
         QCOMPARE(Gui::text(window, "StaticText4"), QStringLiteral("Kelvin"));
-        act(window, "Celsius");  // the stored 0 K, shown in Celsius
-        QCOMPARE(Gui::text(window, "ResultT"), QStringLiteral("-273.15"));
-        QCOMPARE(Gui::text(window, "ResultP"), QStringLiteral("no solution"));
+        // The unit buttons change only the unit while the failure shows: never -273.15 for a
+        // search that found nothing.
+        for (const char* unit : {"Celsius", "Kelvin", "Celsius"}) {
+            act(window, unit);
+            QCOMPARE(Gui::text(window, "ResultT"), QStringLiteral("no soluton"));
+            QCOMPARE(Gui::text(window, "ResultP"), QStringLiteral("no solution"));
+        }
+        QCOMPARE(Gui::text(window, "StaticText4"), QStringLiteral("\u02DACelsius"));
     }
 
     // The unit buttons show whatever temperature is stored, by this or another window.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "StabilityTestSupport.h"
+#include "tests/common/HeidemannKhalil.h"
 
 using namespace stability_test;
 using Globals::Matrix;
@@ -252,4 +253,89 @@ TEST_F(SpinodalSearch, PseudoCriticalTemperatureOfAMixtureIsAFixedPoint)
     }
     const auto none = Globals::PseudoCriticalConditions(MoleFractions{}, 0);
     EXPECT_FALSE(none.converged);
+}
+
+namespace {
+
+// Root of the spinodal between lo and hi (K), where the determinant of the Hessian of the
+// independent Helmholtz energy changes sign, by bisection.
+double independentSpinodal(const MoleFractions& x, double V, double lo, double hi)
+{
+    long double dlo = spinodalDeterminant(x, lo, V);
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        const long double d = spinodalDeterminant(x, mid, V);
+        if ((d < 0) == (dlo < 0)) lo = mid, dlo = d;
+        else hi = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+// Whether the independent spinodal determinant keeps its sign from T up to Tmax (on a grid of
+// steps of 1 %): T is then the highest spinodal temperature at V.
+bool highestSpinodal(const MoleFractions& x, double V, double T, double Tmax)
+{
+    const bool sign = spinodalDeterminant(x, 1.0005 * T, V) < 0;
+    for (double t = 1.01 * T; t < Tmax; t *= 1.01)
+        if ((spinodalDeterminant(x, t, V) < 0) != sign) return false;
+    return true;
+}
+
+} // namespace
+
+// Near its root the determinant is rounding noise, and the secant steps between neighbouring
+// doubles without ever taking a step of 0: the search ends once the temperature is resolved to
+// double precision, instead of running out of passes and losing the spinodal (or letting the
+// next first guess find a lower branch).
+TEST_F(SpinodalSearch, SearchEndsAtDoubleResolution)
+{
+    struct Case {
+        MoleFractions x;
+        double V, lo, hi;
+    };
+    const Case cases[] = {
+        {fluid({{Species::H2O, 0.9}, {Species::CO2, 0.1}}), 74.104659489262602, 600, 700},
+        {fluid({{Species::NaCl, 0.03}, {Species::H2O, 0.87}, {Species::CO2, 0.1}}), 49.48479329, 650, 750},
+    };
+    for (const Case& c : cases) {
+        const double w = salinity<double>(c.x);
+        const double expected = independentSpinodal(c.x, c.V, c.lo, c.hi);
+        const double T = Globals::SpinodalTemperature(c.x, w, c.V, Globals::CriticalPointGuesses);
+        EXPECT_LT(relDiff(T, expected, 1.0), 1e-9) << "V=" << c.V << ": " << T << " vs " << expected;
+        EXPECT_EQ(Globals::SpinDetSolution(c.x, w, 1000, c.V), T);
+        EXPECT_TRUE(highestSpinodal(c.x, c.V, expected, 2000));
+    }
+}
+
+// Around a molar volume where a search cycled at double resolution, every volume keeps the
+// same spinodal branch: none is lost and none falls to a lower one.
+TEST_F(SpinodalSearch, NoVolumeLosesItsSpinodal)
+{
+    const MoleFractions x = fluid({{Species::NaCl, 0.03}, {Species::H2O, 0.87}, {Species::CO2, 0.1}});
+    const double w = salinity<double>(x);
+    const double reference = independentSpinodal(x, 49.4848, 650, 750);
+    int lost = 0;
+    for (int i = -100; i <= 100; ++i) {
+        const double V = 49.4848 * (1 + 1e-6 * i);
+        const double T = Globals::SpinodalTemperature(x, w, V, Globals::CriticalPointGuesses);
+        if (std::fabs(T - reference) > 0.5) ++lost;
+    }
+    EXPECT_EQ(lost, 0);
+}
+
+// At or below the co-volume the equation of state has no state, so there is no spinodal; the
+// search says so without iterating.
+TEST_F(SpinodalSearch, NoSpinodalAtOrBelowTheCoVolume)
+{
+    for (const MoleFractions& x : {fluid({{Species::H2O, 1.0}}), fluid({{Species::H2O, 0.9}, {Species::CO2, 0.1}}),
+                                   fluid({{Species::NaCl, 0.03}, {Species::H2O, 0.87}, {Species::CO2, 0.1}})}) {
+        const double w = salinity<double>(x), b = Globals::bMixture(x, w);
+        for (double V : {b, 0.999 * b, 0.5 * b, 1e-3}) {
+            EXPECT_EQ(Globals::SpinDetSolution(x, w, 1000, V), 0) << "V=" << V << " b=" << b;
+            const auto z = Globals::ZeroFunction(x, w, V);
+            EXPECT_EQ(z.T, 0);
+            EXPECT_EQ(z.D, 0);
+        }
+        EXPECT_GT(Globals::SpinodalTemperature(x, w, 3 * b, Globals::CriticalPointGuesses), 0);
+    }
 }

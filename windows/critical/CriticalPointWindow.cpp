@@ -3,6 +3,7 @@
 #include "app/PictureResources.h"
 #include "model/Globals.h"
 #include "stability/Stability.h"
+#include "windows/common/BusyCursor.h"
 #include "windows/common/Controls.h"
 #include "windows/common/NumberText.h"
 #include "windows/common/Units.h"
@@ -17,10 +18,10 @@ using namespace Controls;
 
 namespace {
 
-// A value that is a result is shown as its number; anything else as "-".
+// A value that is a result is shown as its number; anything else as "no solution".
 QString resultText(double value, bool isResult)
 {
-    return isResult && std::isfinite(value) ? numberText(value) : QStringLiteral("-");
+    return isResult && std::isfinite(value) ? numberText(value) : QStringLiteral("no solution");
 }
 
 }  // namespace
@@ -111,6 +112,7 @@ void CriticalPointWindow::dataEntry2_TextChange()
 // shown.
 void CriticalPointWindow::calculate_Action()
 {
+    const BusyCursor busy;
     const Critical::CriticalPoint point = Critical::IsPureFluid(Globals::fraction)
         ? Critical::PureCriticalPoint(Globals::fraction, Globals::massNaCl, numberValue(ResultPseudoV->text()))
         : Critical::CriticalPointSearch(Globals::fraction, Globals::massNaCl, numberValue(dataEntry1->text()),
@@ -146,19 +148,21 @@ void CriticalPointWindow::pseudo_Action()
 }
 
 // The pseudo-critical conditions treat the fluid as one Redlich-Kwong fluid with the
-// mixture's a(T) and b. Their molar volume b/k needs no iteration; a temperature whose
-// iteration did not converge, and the pressure computed from it, are no result and show "-".
-// The first guesses of the search are the pseudo-critical molar volume and the volume halfway
-// between it and the co-volume; they replace what was typed.
+// mixture's a(T) and b. Their molar volume b/k needs no iteration, but only a positive, finite
+// co-volume gives one; a temperature whose iteration did not converge, and the pressure computed
+// from it, are no result. What cannot be formed shows "no solution". The first guesses of the
+// search are the pseudo-critical molar volume and the volume halfway between it and the
+// co-volume; they replace what was typed, and are left empty where there is no such volume.
 void CriticalPointWindow::Event_Activate()
 {
     for (QLabel* unit : {VcmText, VcmText1, VcmText2, StaticText6})
         unit->setText(Units::MolarVolume);
     const Globals::PseudoCritical pc = Globals::PseudoCriticalConditions(Globals::fraction, Globals::massNaCl);
-    const bool temperatureFound = pc.converged && pc.T > 0;
-    ResultPseudoV->setText(resultText(pc.V, pc.V > 0));
+    const bool volumeFound = pc.b > 0 && std::isfinite(pc.V) && std::isfinite(pc.V2);
+    const bool temperatureFound = volumeFound && pc.converged && pc.T > 0 && std::isfinite(pc.T);
+    ResultPseudoV->setText(resultText(pc.V, volumeFound));
     ResultPseudoT->setText(resultText(pc.T, temperatureFound));
     ResultPseudoP->setText(resultText(pc.P, temperatureFound));
-    dataEntry1->setText(numberText(pc.V));
-    dataEntry2->setText(numberText(pc.V2));
+    dataEntry1->setText(volumeFound ? numberText(pc.V) : QString());
+    dataEntry2->setText(volumeFound ? numberText(pc.V2) : QString());
 }

@@ -1,6 +1,7 @@
 #include "windows/critical/MathAnal.h"
 
 #include "model/Globals.h"
+#include "windows/common/BusyCursor.h"
 #include "windows/common/Controls.h"
 #include "windows/common/NumberText.h"
 #include "stability/CriticalSearch.h"
@@ -28,6 +29,7 @@ MathAnal::MathAnal()
 // spinodal temperature keeps its row, with "-" for what it does not have.
 void MathAnal::calculate_Action()
 {
+    const BusyCursor busy;
     const QString none = QStringLiteral("-");
     for (const Critical::AnalysisRow& r : Critical::AnalysisTable(Globals::fraction, Globals::massNaCl)) {
         const int row = ListBox1->addRow();

@@ -3,6 +3,7 @@
 #include "app/PictureResources.h"
 #include "model/Globals.h"
 #include "stability/Stability.h"
+#include "windows/common/BusyCursor.h"
 #include "windows/common/Controls.h"
 #include "windows/common/NumberText.h"
 #include "windows/common/Units.h"
@@ -57,6 +58,7 @@ SpinodalWindow::SpinodalWindow()
 // stopped on a determinant too small to tell a zero.
 void SpinodalWindow::calculate_Action()
 {
+    const BusyCursor busy;
     const double V = numberValue(dataEntry->text());
     const MoleFractions& x = Globals::fraction;
     const double w = Globals::massNaCl;
