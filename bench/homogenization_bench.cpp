@@ -18,7 +18,7 @@ void iterate(benchmark::State& state, Species gas, double zGas, double T)
         Globals::initialise();
         Globals::fraction[Globals::index(Species::H2O)] = 1 - zGas;
         Globals::fraction[Globals::index(gas)] = zGas;
-        const double start = FirstApproach(Given::Temperature, T, 0, LiquidMode);
+        const double start = FirstApproach(Given::Temperature, T, 0, LiquidMode).value_or(0);
         state.ResumeTiming();
         const Iteration it = Iterate(Given::Temperature, start, LiquidMode);
         benchmark::DoNotOptimize(it.u);

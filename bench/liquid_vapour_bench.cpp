@@ -16,7 +16,7 @@ void flash(benchmark::State& state, Species gas, double zGas, double T, double V
         Globals::initialise();
         Globals::fraction[Globals::index(Species::H2O)] = 1 - zGas;
         Globals::fraction[Globals::index(gas)] = zGas;
-        const double P0 = LiquidVapour::FirstApproach(T);
+        const double P0 = LiquidVapour::FirstApproach(T).value_or(0);
         state.ResumeTiming();
         const LiquidVapour::Iteration it = LiquidVapour::Iterate(Vb, T, P0, LiquidVapour::StartVapourFraction);
         benchmark::DoNotOptimize(it.P);

@@ -52,6 +52,28 @@ inline MoleFractions listed(QWidget* window, const char* name)
     return x;
 }
 
+// What a window shows after "No solution": the failure text, no value found and no row in
+// any of the lists named (no last estimate).
+inline bool showsNoResult(QWidget* window, const QStringList& lists)
+{
+    if (Gui::text(window, "ResultText") != NoSolution || Gui::text(window, "Answer") != QLatin1String("-"))
+        return false;
+    return std::all_of(lists.begin(), lists.end(), [&](const QString& name) { return list(window, name)->rowCount() == 0; });
+}
+
+// What a first approach leaves in the shared state, taken when built; unchanged() tells
+// whether a later first approach stored nothing.
+struct StoredFirstApproach {
+    double T = Globals::TempKelvin, P = Globals::PresMPa;
+    Globals::SpeciesArray K = Globals::K_liq_vap;
+    MoleFractions x = Globals::xgas, y = Globals::ygas;
+    bool unchanged() const
+    {
+        return T == Globals::TempKelvin && P == Globals::PresMPa && K == Globals::K_liq_vap && x == Globals::xgas
+            && y == Globals::ygas;
+    }
+};
+
 // Clicks a cell of a first-approach list, types into the value cell that the click opens and
 // leaves the cell with Tab (an empty text deletes what the cell held). False when no editor
 // opened.

@@ -3,8 +3,6 @@
 // scroll bar and the height-only resizing.
 #include "test_homogenization_support.h"
 
-#include <QRegularExpression>
-
 #include "app/Start3Window.h"
 
 #include <QScrollBar>
@@ -15,11 +13,9 @@
 using namespace Gui;
 using namespace Homogenization::Test;
 
-namespace {
+Q_DECLARE_METATYPE(MoleFractions)
 
-const QStringList ResultLists = {"ListBoxVmX", "ListBoxDX", "ListBoxPhaseX1", "ListBoxPhaseX2",
-                                 "ListBoxVmY", "ListBoxDY", "ListBoxPhaseY1", "ListBoxPhaseY2"};
-const QStringList StartLists = {"ListBoxPhaseX", "ListBoxPhaseY"};
+namespace {
 
 // Rows of a two-column species list as name -> value text.
 QMap<QString, QString> rows(QWidget* w, const char* name)
@@ -51,34 +47,63 @@ private slots:
     void cleanup() { closeWindow(w); }
 
     // A first approach at an extreme temperature: absent species take no part in the Raoult
-    // pressure, so pure H2 keeps its rule (0.1 MPa below its triple point); with salt present
-    // the NaCl vapour-pressure line overflows, and the start shows "-", not "inf". A run with
-    // the pressure this leaves stops with fugacities that are no numbers: "-" in the lists.
+    // pressure, so pure H2 keeps its rule (0.1 MPa below its triple point).
     void extremeTemperatureShowsNoFailureAsNumber()
     {
-        const QRegularExpression failure(QStringLiteral("nan|inf"), QRegularExpression::CaseInsensitiveOption);
         Gui::setFluid(Gui::pure(Species::H2));
         type(field(w, "dataEntryTh"), "-1e308");
         click(button(w, "FirstApproach"));
         QCOMPARE(text(w, "dataEntry2"), QString("0.1"));
+        QCOMPARE(rows(w, "ListBoxPhaseX"), (QMap<QString, QString>{{"H2", "1"}}));
+    }
 
-        Gui::setFluid(fluid({{Species::NaCl, 0.0331}, {Species::H2O, 0.9669}}), 10);
-        type(field(w, "dataEntryTh"), "1e308");
-        click(button(w, "FirstApproach"));
-        QCOMPARE(text(w, "dataEntry2"), QString("-"));
-        Gui::clickIndicator(radio(w, "RadioButtonPh"));
-        type(field(w, "dataEntry2"), "0");
-        click(button(w, "calculate"));
-        int dashes = 0;
-        for (const char* name : {"ListBoxPhaseX1", "ListBoxPhaseY1", "ListBoxPhaseX2", "ListBoxPhaseY2"}) {
-            QCOMPARE(list(w, name)->rowCount(), 2);
-            for (int row = 0; row < 2; ++row) {
-                const QString cell = list(w, name)->cell(row, 1);
-                QVERIFY2(!cell.contains(failure), qPrintable(QString(name) + ": " + cell));
-                dashes += cell == QLatin1String("-");
-            }
+    void firstApproachNotMade_data()
+    {
+        QTest::addColumn<MoleFractions>("z");
+        QTest::addColumn<double>("salinity");
+        QTest::addColumn<bool>("pressureGiven");
+        QTest::addColumn<QString>("typed");
+        // The straight-line vapour pressures of NaCl and C3H8 overflow.
+        QTest::newRow("brine at 1e308 K") << fluid({{Species::NaCl, 0.0331}, {Species::H2O, 0.9669}}) << 10.0 << false
+                                          << "1e308";
+        QTest::newRow("C3H8 at 1e308 K") << fluid({{Species::H2O, 0.9}, {Species::C3H8, 0.1}}) << 0.0 << false
+                                         << "1e308";
+        // Wilson's coefficients Pc/P exp(...) overflow at a pressure near the smallest double.
+        QTest::newRow("1e-310 MPa") << fluid({{Species::H2O, 0.9}, {Species::CH4, 0.1}}) << 0.0 << true << "1e-310";
+    }
+
+    // A start value, coefficient or composition that is not a finite number makes no first
+    // approach: the start field and the lists stay empty, nothing of it is stored, and
+    // "calculate" answers "No solution" with no result in any list.
+    void firstApproachNotMade()
+    {
+        QFETCH(MoleFractions, z);
+        QFETCH(double, salinity);
+        QFETCH(bool, pressureGiven);
+        QFETCH(QString, typed);
+        if (pressureGiven) {
+            // Wilson's estimate for CH4 at 298.15 K, written out, is no finite number there.
+            QVERIFY(std::isinf(wilson(190.564, 4.5922, 0.0115, 298.15, numberValue(typed))));
+            Gui::clickIndicator(radio(w, "RadioButtonPh"));
         }
-        QVERIFY(dashes > 0);
+        // A first approach of water at 500 K or 10 MPa is made, and stays in the shared state.
+        Gui::setFluid(Gui::pure(Species::H2O));
+        type(field(w, pressureGiven ? "dataEntryPh" : "dataEntryTh"), pressureGiven ? "10" : "500");
+        click(radio(w, "Liquid1"));
+        click(button(w, "FirstApproach"));
+        QVERIFY(!text(w, "dataEntry2").isEmpty());
+        const StoredFirstApproach stored;
+
+        Gui::setFluid(z, salinity);
+        type(field(w, pressureGiven ? "dataEntryPh" : "dataEntryTh"), typed);
+        click(radio(w, "Liquid1"));
+        click(button(w, "FirstApproach"));
+        QVERIFY(text(w, "dataEntry2").isEmpty());
+        for (const QString& name : StartLists + ResultLists)
+            QCOMPARE(list(w, name)->rowCount(), 0);
+        QVERIFY(stored.unchanged());
+        click(button(w, "calculate"));
+        QVERIFY(showsNoResult(w, StartLists + ResultLists));
     }
 
     void layoutAsBuilt_data()
@@ -414,11 +439,13 @@ private slots:
     // the same rows; absent species get no row but are written.
     void firstApproachRepeated()
     {
-        setFluid(fluid({{Species::CO2, 0.3}, {Species::H2O, 0.7}}));
-        type(field(w, "dataEntryTh"), "400");
+        setFluid(fluid({{Species::CO2, 0.01}, {Species::H2O, 0.99}}));
+        type(field(w, "dataEntryTh"), "573.15");
         click(radio(w, "Liquid1"));
         firstApproachAndCalculate();
+        QVERIFY(text(w, "ResultText").startsWith("Solution after "));
         QVERIFY(list(w, "ListBoxVmX")->rowCount() == 1);
+        QCOMPARE(text(w, "PhaseX1"), QStringLiteral("Phase X, solution"));
         Globals::xgas[7] = 0.5;
         click(button(w, "FirstApproach"));
         QCOMPARE(names(w, "ListBoxPhaseX"), (QStringList{"H2O", "CO2"}));

@@ -61,6 +61,15 @@ class TestHomogenizationIteration : public QObject {
 
     double molarVolume(const char* name) { return numberValue(list(w, name)->cell(0, 0)); }
 
+    // After "No solution" the window shows no value found, no last estimate in any result
+    // list and no phase marked as the solution.
+    void checkNoResult()
+    {
+        QVERIFY2(showsNoResult(w, ResultLists), qPrintable(text(w, "ResultText")));
+        QCOMPARE(text(w, "PhaseX1"), QStringLiteral("Phase X"));
+        QCOMPARE(text(w, "PhaseY1"), QStringLiteral("Phase Y"));
+    }
+
 private slots:
     void init() { w = openWindow(); }
     void cleanup() { closeWindow(w); }
@@ -230,31 +239,39 @@ private slots:
         QTest::addColumn<MoleFractions>("z");
         QTest::addColumn<QString>("T");
         QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("start");  // typed over the start value, unless empty
         QTest::newRow("plateau far from the root") << fluid({{Species::H2O, 0.995}, {Species::CO2, 0.005}}) << "323.15"
-                                                   << "Liquid1";
+                                                   << "Liquid1" << "";
         QTest::newRow("rounding noise at 1e-5 MPa") << fluid({{Species::H2O, 0.8}, {Species::CO2, 0.2}}) << "280"
-                                                    << "Vapour1";
+                                                    << "Vapour1" << "";
+        // Stops with a molar volume of -14.6 and fugacities of 171572 MPa.
+        QTest::newRow("1 % CH4 in water") << fluid({{Species::H2O, 0.99}, {Species::CH4, 0.01}}) << "573.15"
+                                          << "Liquid1" << "";
+        // Stops with fugacities of 9.75e+307 MPa.
+        QTest::newRow("water from 1e308 MPa") << pure(Species::H2O) << "573.15" << "Liquid1" << "1e308";
     }
 
-    // The step test alone would accept these runs: one stalls on a plateau of the residual,
-    // at pressures where the liquid root is no longer physical; the other stalls in the
-    // rounding noise of a vapour thousands of litres per mole large, with sums of the phases
-    // still percent apart.
+    // The step test alone would accept these runs: they stall on a plateau of the residual,
+    // at pressures where the liquid root is no longer physical, or in the rounding noise of a
+    // vapour thousands of litres per mole large, with sums of the phases still percent apart.
+    // None of their last estimates shows.
     void stalledRunIsNoSolution()
     {
         QFETCH(MoleFractions, z);
         QFETCH(QString, T);
         QFETCH(QString, mode);
+        QFETCH(QString, start);
         setFluid(z);
-        solve(T, false, mode.toLatin1().constData());
-        QCOMPARE(text(w, "ResultText"), NoSolution);
-        QCOMPARE(text(w, "PhaseX1"), QStringLiteral("Phase X"));
-        QCOMPARE(text(w, "PhaseY1"), QStringLiteral("Phase Y"));
-        QCOMPARE(text(w, "Answer"), QStringLiteral("-"));
-        // The lists still show where it stopped; a volume of 0 or below gets no density.
-        QCOMPARE(list(w, "ListBoxVmX")->rowCount(), 1);
-        if (molarVolume("ListBoxVmX") <= 0)
-            QCOMPARE(list(w, "ListBoxDX")->cell(0, 0), QStringLiteral("-"));
+        type(field("dataEntryTh"), T);
+        click(button(mode.toLatin1().constData()));
+        click(button("FirstApproach"));
+        if (!start.isEmpty())
+            type(field("dataEntry2"), start);
+        const auto startX = listed(w, "ListBoxPhaseX");
+        click(button("calculate"));
+        checkNoResult();
+        // The first approach stays as it was.
+        QCOMPARE(listed(w, "ListBoxPhaseX"), startX);
     }
 
     // Equal parts of water and oxygen at 1000 K: the secant wanders through all 10,001 passes
@@ -269,9 +286,7 @@ private slots:
         timer.start();
         click(button("calculate"));
         QVERIFY2(timer.elapsed() < Gui::SecondInThisBuild, qPrintable(QString::number(timer.elapsed())));
-        QCOMPARE(text(w, "ResultText"), NoSolution);
-        QCOMPARE(text(w, "Answer"), QStringLiteral("-"));
-        QCOMPARE(list(w, "ListBoxVmX")->rowCount(), 1);
+        checkNoResult();
     }
 
     void nothingToIterate_data()
@@ -298,11 +313,7 @@ private slots:
             click(button("FirstApproach"));
         type(field("dataEntry2"), start);
         click(button("calculate"));
-        QCOMPARE(text(w, "ResultText"), NoSolution);
-        QCOMPARE(text(w, "PhaseX1"), QStringLiteral("Phase X"));
-        const int present = static_cast<int>(std::count_if(z.begin(), z.end(), [](double v) { return v != 0; }));
-        QCOMPARE(list(w, "ListBoxPhaseX1")->rowCount(), present);
-        QCOMPARE(list(w, "ListBoxPhaseY2")->rowCount(), present);
+        checkNoResult();
     }
 
     // Salt hardly evaporates: its distribution coefficient is tiny and the dew-point start

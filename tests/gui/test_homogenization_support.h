@@ -9,6 +9,11 @@ namespace Homogenization::Test {
 
 using namespace PhaseEquilibrium::Test;
 
+// The eight result lists, which a first approach, a reset and "No solution" empty.
+inline const QStringList ResultLists = {"ListBoxVmX", "ListBoxDX", "ListBoxPhaseX1", "ListBoxPhaseX2",
+                                        "ListBoxVmY", "ListBoxDY", "ListBoxPhaseY1", "ListBoxPhaseY2"};
+inline const QStringList StartLists = {"ListBoxPhaseX", "ListBoxPhaseY"};
+
 inline BubbleDewPoint* openWindow()
 {
     Globals::initialise();

@@ -56,12 +56,12 @@ private slots:
     void cleanup() { close(w); }
 
     // A run that leaves the equation of state's range (here a temperature of 1e-300 K with a
-    // vapour fraction of 0) stops with a pressure that is not a number, and so are the phase
-    // fugacities f = phi x P: the lists show "-" there, never "nan", and numbers elsewhere.
+    // vapour fraction of 0) stops with a pressure that is not a number: "No solution", and no
+    // list shows a last estimate. No cell of any run reads "nan" or "inf".
     void phaseListsShowNoFailureAsNumber()
     {
         const QRegularExpression failure(QStringLiteral("nan|inf"), QRegularExpression::CaseInsensitiveOption);
-        int dashes = 0;
+        int failed = 0;
         for (const MoleFractions& x : {fluid({{Species::H2O, 0.99}, {Species::CO2, 0.01}}),
                                        fluid({{Species::NaCl, 0.0331}, {Species::H2O, 0.9669}})}) {
             Gui::setFluid(x);
@@ -73,18 +73,19 @@ private slots:
                     Gui::type(field(w, "dataEntry3"), fraction);
                     click(button(w, "CalFirstApproach"));
                     click(button(w, "calculate"));
-                    for (const char* name : {"ListBoxPhaseX1", "ListBoxPhaseY1", "ListBoxPhaseX2", "ListBoxPhaseY2"})
-                        for (int row = 0; row < list(w, name)->rowCount(); ++row) {
-                            const QString cell = list(w, name)->cell(row, 1);
-                            QVERIFY2(!cell.contains(failure), qPrintable(QString(name) + ": " + cell));
-                            if (cell == QLatin1String("-"))
-                                ++dashes;
-                            else
-                                QVERIFY2(std::isfinite(numberValue(cell)), qPrintable(cell));
+                    const bool noSolution = text(w, "ResultText") == NoSolution;
+                    failed += noSolution;
+                    for (const QString& name : StartLists + ResultLists) {
+                        ListBox* l = list(w, name);
+                        QVERIFY2(!noSolution || StartLists.contains(name) || l->rowCount() == 0, qPrintable(name));
+                        for (int row = 0; row < l->rowCount(); ++row) {
+                            const QString cell = l->cell(row, l->columnCount() - 1);
+                            QVERIFY2(!cell.contains(failure), qPrintable(name + ": " + cell));
                         }
+                    }
                 }
         }
-        QVERIFY(dashes > 0);
+        QVERIFY(failed > 0);
     }
 
     void layoutAsBuilt_data()
@@ -482,6 +483,36 @@ private slots:
         for (const QString& name : ResultLists)
             QCOMPARE(list(w, name)->rowCount(), 0);
         QVERIFY(text(w, "Answer").isEmpty() && text(w, "ResultText").isEmpty());
+    }
+
+    void firstApproachNotMade_data()
+    {
+        QTest::addColumn<QString>("temperature");
+        // The straight-line vapour pressure of C3H8 overflows to Inf and -Inf.
+        QTest::newRow("1e308 K") << "1e308";
+        QTest::newRow("-1e308 K") << "-1e308";
+    }
+
+    // A start pressure that is not a finite number makes no first approach: its fields and
+    // lists are emptied, nothing of it is stored, and "calculate" finds no solution.
+    void firstApproachNotMade()
+    {
+        QFETCH(QString, temperature);
+        // Water's vapour pressure stays finite at these temperatures: a first approach is made.
+        setFluid(pure(Species::H2O));
+        typeInputs(w, "100", temperature);
+        click(button(w, "CalFirstApproach"));
+        QVERIFY(std::isfinite(numberValue(text(w, "dataEntry2"))));
+        QCOMPARE(list(w, "ListBoxPhaseX")->rowCount(), 1);
+        const StoredFirstApproach stored;
+
+        // A fluid with C3H8, accepted in the composition window, which resets nothing here.
+        setFluid(fluid({{Species::H2O, 0.9}, {Species::C3H8, 0.1}}));
+        click(button(w, "CalFirstApproach"));
+        QVERIFY(everythingEmpty(w));
+        QVERIFY(stored.unchanged());
+        click(button(w, "calculate"));
+        QVERIFY(showsNoResult(w, StartLists + ResultLists));
     }
 
     void editStartComposition_data()

@@ -4,6 +4,8 @@
 // rule of the bulk molar volume; and the verdicts of runs that find no two-phase state.
 #include "test_liquid_vapour_support.h"
 
+#include "windows/liquid_vapour/LiquidVapour.h"
+
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -43,6 +45,40 @@ class TestLiquidVapourIteration : public QObject {
         QVERIFY(near((1 - ny) * Vx + ny * Vy, Vb, 1e-6));
     }
 
+    // Pure water at T split into the bulk molar volume Vb: the pressure shown is its
+    // saturation pressure, where the liquid and the vapour root have equal Gibbs energies;
+    // the phases shown are those roots, sharing the bulk by the lever rule.
+    void checkWaterSaturation(double T, double Vb)
+    {
+        const MoleFractions water = pure(Species::H2O);
+        const double P = number(w, "Answer");
+        const auto [Vl, Vv] = liquidAndVapourRoots(water, 0, T, P);
+        QVERIFY(Vl > 0 && Vv > 1.5 * Vl);
+        QVERIFY(near(value(w, "ListBoxVmX"), Vl, 1e-6));
+        QVERIFY(near(value(w, "ListBoxVmY"), Vv, 1e-6));
+        // At the 7 digits shown P is good to 5e-7 relative: G_v - G_l = (V_v - V_l) dP stays
+        // far below 0.05 J/mol, while a pressure 0.1 % off leaves several J/mol.
+        const double Gl = Globals::Gibbs(water, 0, T, Vl), Gv = Globals::Gibbs(water, 0, T, Vv);
+        QVERIFY2(std::fabs(Gl - Gv) < 0.05, qPrintable(QString("G liquid %1 vapour %2").arg(Gl).arg(Gv)));
+        // The lever rule written out: the vapour takes (Vb - Vl)/(Vv - Vl) of the moles.
+        QVERIFY(near(vapourMoles(w, Vb), (Vb - Vl) / (Vv - Vl), 1e-6));
+        QVERIFY(std::fabs(value(w, "ListBoxFracX") + value(w, "ListBoxFracY") - 1) < 1e-6);
+        QVERIFY(near(value(w, "ListBoxDX"), MH2O / Vl, 1e-6));
+        QVERIFY(near(value(w, "ListBoxDY"), MH2O / Vv, 1e-6));
+        QCOMPARE(names(w, "ListBoxPhaseX1"), QStringList{"H2O"});
+        QCOMPARE(listed(w, "ListBoxPhaseY1")[1], 1.0);
+        // One fugacity in both phases.
+        QVERIFY(near(listed(w, "ListBoxPhaseX2")[1], listed(w, "ListBoxPhaseY2")[1], 1e-6));
+    }
+
+    // After "No solution" the window shows no pressure and no last estimate in any list; the
+    // first approach stays as it was.
+    void checkNoResult(const QStringList& startX)
+    {
+        QVERIFY2(showsNoResult(w, ResultLists), qPrintable(text(w, "ResultText")));
+        QCOMPARE(names(w, "ListBoxPhaseX"), startX);
+    }
+
 private slots:
     void init() { w = openWindow(); }
     void cleanup() { close(w); }
@@ -69,24 +105,10 @@ private slots:
         solve(w);
         QVERIFY2(text(w, "ResultText").startsWith("Solution after "), qPrintable(text(w, "ResultText")));
         const double P = number(w, "Answer");
-
-        const auto [Vl, Vv] = liquidAndVapourRoots(water, 0, T, P);
-        QVERIFY(Vl > 0 && Vv > 1.5 * Vl);
-        QVERIFY(near(value(w, "ListBoxVmX"), Vl, 1e-6));
-        QVERIFY(near(value(w, "ListBoxVmY"), Vv, 1e-6));
-        // At the 7 digits shown P is good to 5e-7 relative: G_v - G_l = (V_v - V_l) dP stays
-        // far below 0.05 J/mol, while a pressure 0.1 % off leaves several J/mol.
-        const double Gl = Globals::Gibbs(water, 0, T, Vl), Gv = Globals::Gibbs(water, 0, T, Vv);
-        QVERIFY2(std::fabs(Gl - Gv) < 0.05, qPrintable(QString("G liquid %1 vapour %2").arg(Gl).arg(Gv)));
+        checkWaterSaturation(T, Vb);
+        if (QTest::currentTestFailed())
+            return;
         checkVolumeBalance(Vb);
-        // The lever rule written out: the vapour takes (Vb - Vl)/(Vv - Vl) of the moles.
-        QVERIFY(near(vapourMoles(w, Vb), (Vb - Vl) / (Vv - Vl), 1e-6));
-        QVERIFY(near(value(w, "ListBoxDX"), MH2O / Vl, 1e-6));
-        QVERIFY(near(value(w, "ListBoxDY"), MH2O / Vv, 1e-6));
-        QCOMPARE(names(w, "ListBoxPhaseX1"), QStringList{"H2O"});
-        QCOMPARE(listed(w, "ListBoxPhaseY1")[1], 1.0);
-        // One fugacity in both phases.
-        QVERIFY(near(listed(w, "ListBoxPhaseX2")[1], listed(w, "ListBoxPhaseY2")[1], 1e-6));
         // The same temperature typed in Celsius gives the same pressure.
         click(radio(w, "Celsius"));
         typeInputs(w, numberText(Vb), numberText(T - 273.15));
@@ -247,64 +269,139 @@ private slots:
         QVERIFY(near(number(w, "Answer"), numberValue(answer), 1e-6));
     }
 
+    void fractionsOutOfRange_data()
+    {
+        QTest::addColumn<double>("Vb");
+        QTest::newRow("compressed liquid") << 10.0;
+        QTest::newRow("superheated vapour") << 100000.0;
+    }
+
+    // Below the liquid volume or above the vapour volume no two phases fill the bulk, yet the
+    // run reaches the saturation state of water: the window keeps it, with the pressure, and
+    // says that the volume fractions fall outside 0 to 1.
+    void fractionsOutOfRange()
+    {
+        QFETCH(double, Vb);
+        const double T = 473.15;
+        setFluid(pure(Species::H2O));
+        typeInputs(w, numberText(Vb), numberText(T));
+        solve(w);
+        QCOMPARE(text(w, "ResultText"), FractionText);
+        checkWaterSaturation(T, Vb);
+        const double vf = value(w, "ListBoxFracY");
+        QVERIFY2(vf <= 0 || vf > 1, qPrintable(QString::number(vf)));
+    }
+
     void failures_data()
     {
         QTest::addColumn<MoleFractions>("z");
         QTest::addColumn<QString>("Vb");
         QTest::addColumn<QString>("T");
         QTest::addColumn<bool>("firstApproach");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("start");  // typed over the start pressure, unless empty
         const MoleFractions water = pure(Species::H2O);
-        // The start fields emptied by the reset: the run stops at P = 0 with vf = 0.
-        QTest::newRow("start fields empty") << water << "100" << "473.15" << false << FractionText;
-        // Below the liquid volume or above the vapour volume no two phases fill the bulk.
-        QTest::newRow("compressed liquid") << water << "10" << "473.15" << true << FractionText;
-        QTest::newRow("superheated vapour") << water << "100000" << "473.15" << true << FractionText;
+        // The start fields emptied by the reset: the run stops at P = 0, which is no state.
+        QTest::newRow("start fields empty") << water << "100" << "473.15" << false << "";
         // Without a bulk molar volume the volume fractions belong to no state.
-        QTest::newRow("no molar volume") << water << "" << "473.15" << true << NoSolution;
+        QTest::newRow("no molar volume") << water << "" << "473.15" << true << "";
         // Pure CO2 above its critical temperature has one root: both phases are one fluid.
-        QTest::newRow("supercritical CO2") << pure(Species::CO2) << "100" << "400" << true << NoSolution;
-        // Water and oxygen at 1000 K: the phases converge onto one fluid, whose volume
-        // fractions take any value.
+        QTest::newRow("supercritical CO2") << pure(Species::CO2) << "100" << "400" << true << "";
+        // Water and oxygen at 1000 K: the phases creep towards one fluid, their compositions
+        // still moving when the step test stops the run.
         QTest::newRow("supercritical mixture") << fluid({{Species::H2O, 0.5}, {Species::O2, 0.5}}) << "100" << "1000"
-                                               << true << FractionText;
-        QTest::newRow("no species") << MoleFractions{} << "100" << "400" << true << NoSolution;
+                                               << true << "";
+        // Nothing to split: no pass is made, with or without a start pressure.
+        QTest::newRow("no species") << MoleFractions{} << "100" << "400" << true << "";
+        QTest::newRow("no species, start 5 MPa") << MoleFractions{} << "100" << "400" << true << "5";
         // The step test alone would accept these runs: one stops on a plateau where the sums of
         // the phases are still far apart, the other with a negative liquid molar volume.
         QTest::newRow("plateau far from equilibrium") << fluid({{Species::H2O, 0.5}, {Species::CO2, 0.5}}) << "50"
-                                                      << "300" << true << NoSolution;
+                                                      << "300" << true << "";
         QTest::newRow("negative liquid volume") << fluid({{Species::H2O, 0.7}, {Species::iC4H10, 0.3}}) << "20"
-                                                << "300" << true << NoSolution;
+                                                << "300" << true << "";
     }
 
     // A run that finds no two-phase state of this bulk fluid ends with its failure text and
-    // shows no pressure; the lists still show where it stopped.
+    // shows no pressure and no last estimate.
     void failures()
     {
         QFETCH(MoleFractions, z);
         QFETCH(QString, Vb);
         QFETCH(QString, T);
         QFETCH(bool, firstApproach);
-        QFETCH(QString, expected);
+        QFETCH(QString, start);
         setFluid(z);
         typeInputs(w, Vb, T);
         if (firstApproach)
             click(button(w, "CalFirstApproach"));
+        if (!start.isEmpty())
+            type(field(w, "dataEntry2"), start);
+        const QStringList startX = names(w, "ListBoxPhaseX");
+        const Globals::SpeciesArray K = Globals::K_liq_vap;
         click(button(w, "calculate"));
-        QCOMPARE(text(w, "ResultText"), expected);
-        QCOMPARE(text(w, "Answer"), QStringLiteral("-"));
-        QCOMPARE(list(w, "ListBoxFracY")->rowCount(), 1);
-        const int present = static_cast<int>(std::count_if(z.begin(), z.end(), [](double v) { return v != 0; }));
-        QCOMPARE(list(w, "ListBoxPhaseY2")->rowCount(), present);
-        if (!firstApproach) {
-            QCOMPARE(value(w, "ListBoxFracX"), 1.0);
-            QCOMPARE(value(w, "ListBoxFracY"), 0.0);
-            QCOMPARE(list(w, "ListBoxDX")->cell(0, 0), QStringLiteral("-"));
+        checkNoResult(startX);
+        // Without species no pass is made, so no distribution coefficient is written.
+        if (std::none_of(z.begin(), z.end(), [](double v) { return v > 0; }))
+            QCOMPARE(Globals::K_liq_vap, K);
+    }
+
+    void unfinishedRuns_data()
+    {
+        QTest::addColumn<MoleFractions>("z");
+        QTest::addColumn<QString>("Vb");
+        QTest::addColumn<QString>("T");
+        QTest::addColumn<QString>("start");  // typed over the start pressure, unless empty
+        // Stops at pass 356, its compositions still moving, with a volume fraction of 1.26.
+        QTest::newRow("CO2 and CH4 at 230 K") << fluid({{Species::CO2, 0.5}, {Species::CH4, 0.5}}) << "100" << "230"
+                                              << "";
+        // Stops with the sums of the phases 27 apart and a volume fraction of -1.14.
+        QTest::newRow("water and CO2 at 15 cm3/mol") << fluid({{Species::H2O, 0.9}, {Species::CO2, 0.1}}) << "15"
+                                                     << "573.15" << "";
+        // A negative start pressure: the run stops at -2.5 MPa with negative molar volumes.
+        QTest::newRow("start at -5 MPa") << fluid({{Species::H2O, 0.9}, {Species::CO2, 0.1}}) << "100" << "573.15"
+                                         << "-5";
+    }
+
+    // Runs that stop without reaching equilibrium, with volume fractions outside 0 to 1: the
+    // verdict is "No solution", not the fractions text, and no last estimate shows. That the
+    // last state is no equilibrium is judged here from the phases themselves: a pressure
+    // that is not positive, or species whose chemical potentials in the two phases differ.
+    void unfinishedRuns()
+    {
+        QFETCH(MoleFractions, z);
+        QFETCH(QString, Vb);
+        QFETCH(QString, T);
+        QFETCH(QString, start);
+        setFluid(z);
+        typeInputs(w, Vb, T);
+        click(button(w, "CalFirstApproach"));
+        if (!start.isEmpty())
+            type(field(w, "dataEntry2"), start);
+        const Globals::SpeciesArray K = Globals::K_liq_vap;
+        const QStringList startX = names(w, "ListBoxPhaseX");
+        click(button(w, "calculate"));
+        checkNoResult(startX);
+
+        // The same run once more, to see where it stopped.
+        const double Tk = numberValue(T);
+        Globals::K_liq_vap = K;
+        const LiquidVapour::Iteration it = LiquidVapour::Iterate(numberValue(Vb), Tk, number(w, "dataEntry2"),
+                                                                 number(w, "dataEntry3"));
+        QVERIFY(it.vf <= 0 || it.vf > 1);
+        if (it.P <= 0)
+            return;
+        const double Vx = liquidAndVapourRoots(it.x, 0, Tk, it.P).first;
+        const double Vy = liquidAndVapourRoots(it.y, 0, Tk, it.P).second;
+        double largest = 0;
+        for (std::size_t i = 0; i < Globals::SpeciesCount; ++i) {
+            if (z[i] == 0)
+                continue;
+            const auto k = static_cast<std::int64_t>(i);
+            const double difference = Globals::ChemicalPotential(k, it.x, 0, Tk, Vx)
+                - Globals::ChemicalPotential(k, it.y, 0, Tk, Vy);
+            largest = std::max(largest, std::fabs(difference));
         }
-        if (expected == FractionText) {
-            const double vf = value(w, "ListBoxFracY");
-            QVERIFY(vf <= 0 || vf > 1);
-        }
+        QVERIFY2(largest > 1, qPrintable(QString("chemical potentials %1 J/mol apart").arg(largest)));
     }
 
     // Water with 10 % CO2 at 400 K and 2000 cm3/mol: the secant wanders through all 10,001
@@ -318,9 +415,7 @@ private slots:
         timer.start();
         click(button(w, "calculate"));
         QVERIFY2(timer.elapsed() < SecondInThisBuild, qPrintable(QString::number(timer.elapsed())));
-        QCOMPARE(text(w, "ResultText"), NoSolution);
-        QCOMPARE(text(w, "Answer"), QStringLiteral("-"));
-        QCOMPARE(list(w, "ListBoxVmX")->rowCount(), 1);
+        checkNoResult({"H2O", "CO2"});
     }
 };
 

@@ -108,7 +108,8 @@ private slots:
         QCOMPARE(Globals::MolarVolumes, (std::array<double, 4>{1, 2, 3, 4}));
     }
 
-    // Where no temperature gives the pressure, the window says so and keeps the stored one.
+    // Where no temperature gives the pressure, the window says so and keeps the stored one;
+    // the unit buttons then change only the unit text, in either direction.
     void noSolution_data()
     {
         QTest::addColumn<QString>("volume");
@@ -130,7 +131,47 @@ private slots:
         QCOMPARE(Gui::text(window, "Result"), QStringLiteral("no solution"));
         QCOMPARE(Globals::TempKelvin, 298.15);
         Gui::click(window->Celsius);
+        QCOMPARE(Gui::text(window, "Result"), QStringLiteral("no solution"));
+        QCOMPARE(Gui::text(window, "StaticText4"), QStringLiteral("\u02DACelsius"));
+        Gui::click(window->Kelvin);
+        QCOMPARE(Gui::text(window, "Result"), QStringLiteral("no solution"));
+        QCOMPARE(Gui::text(window, "StaticText4"), QStringLiteral("Kelvin"));
+        QCOMPARE(Globals::TempKelvin, 298.15);
+        // Once the failure is gone from the label, the buttons show the stored temperature.
+        Gui::click(window->Clear);
+        Gui::click(window->Celsius);
         QCOMPARE(Gui::text(window, "Result"), QStringLiteral("25"));
+    }
+
+    // A temperature found, then none for other inputs: the unit buttons show no earlier result
+    // beside inputs that have none, also when another window stores a temperature meanwhile;
+    // the next temperature found is shown in the unit then selected.
+    void noSolutionAfterASolution()
+    {
+        const MoleFractions water = Gui::pure(Species::H2O);
+        Gui::setFluid(water);
+        auto* window = open<TemperatureWindow>();
+        const QString P600 = numberText(eosPressure(water, 0, 600, 100));
+        calculate(window, QStringLiteral("100"), P600);
+        QCOMPARE(Gui::text(window, "Result"), QStringLiteral("600"));
+        calculate(window, QStringLiteral("10"), P600);
+        QCOMPARE(Gui::text(window, "Result"), QStringLiteral("no solution"));
+        Gui::click(window->Celsius);
+        QCOMPARE(Gui::text(window, "Result"), QStringLiteral("no solution"));
+
+        auto* volume = open<VolumeWindow>();
+        calculate(volume, QStringLiteral("10"), QStringLiteral("25"), QStringLiteral("Celsius"));
+        QCOMPARE(Globals::TempKelvin, 25 + 273.15);
+        Gui::activate(window);
+        Gui::click(window->Kelvin);
+        QCOMPARE(Gui::text(window, "Result"), QStringLiteral("no solution"));
+        QCOMPARE(Gui::text(window, "StaticText4"), QStringLiteral("Kelvin"));
+
+        Gui::click(window->Celsius);
+        calculate(window, QStringLiteral("100"), P600);
+        QCOMPARE(Gui::text(window, "Result"), QStringLiteral("326.85"));
+        Gui::click(window->Kelvin);
+        QCOMPARE(Gui::text(window, "Result"), QStringLiteral("600"));
     }
 
     void returnKeyCalculates()

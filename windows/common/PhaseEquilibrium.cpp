@@ -1,5 +1,6 @@
 #include "windows/common/PhaseEquilibrium.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace PhaseEquilibrium {
@@ -54,6 +55,13 @@ double SecantAdvance(double& u, double& u_prev, double f, double& f_prev, double
 bool Settled(double step, double u, double f) { return std::fabs(step / u) < Tolerance || f == 0; }
 
 bool FinitePositive(double v) { return std::isfinite(v) && v > 0; }
+
+bool AllFinite(const Globals::SpeciesArray& v)
+{
+    return std::all_of(v.begin(), v.end(), [](double e) { return std::isfinite(e); });
+}
+
+bool UsableFirstApproach(double P, const Globals::SpeciesArray& K) { return std::isfinite(P) && AllFinite(K); }
 
 bool PossiblyTrivial(const MoleFractions& x, const MoleFractions& y, double VmX, double VmY, const MoleFractions& z)
 {

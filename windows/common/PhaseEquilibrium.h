@@ -43,6 +43,15 @@ bool Settled(double step, double u, double f);
 // A number that is neither infinite nor NaN, and above 0.
 bool FinitePositive(double v);
 
+// Every entry is a finite number.
+bool AllFinite(const Globals::SpeciesArray& v);
+
+// The ideal first approach is made only from a finite start pressure (MPa) and finite
+// distribution coefficients: an overflowing vapour-pressure line, or a pressure too small for
+// Wilson's estimate, gives no state to start from, and the window leaves the first approach
+// empty rather than show Inf or NaN.
+bool UsableFirstApproach(double P, const Globals::SpeciesArray& K);
+
 // Both phases found may be one and the same fluid. Only the first species present in the bulk
 // z is judged: for a mixture, fractions of it in x and y that differ by less than 1e-4, or
 // molar volumes VmX and VmY within 1 % of VmX; for a pure fluid, such molar volumes.

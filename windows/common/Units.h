@@ -1,5 +1,6 @@
 #pragma once
 // Unit texts and the temperature unit switch shared by the windows.
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QString>
@@ -22,5 +23,11 @@ inline constexpr double CelsiusOffset = 273.15;
 double kelvinFromField(const QLineEdit* field, const QRadioButton* celsius);
 // A stored kelvin temperature shown in the selected unit.
 double inSelectedUnit(double kelvin, const QRadioButton* celsius);
+
+// The unit switch of a window whose result is the temperature stored last by any window
+// (Globals::TempKelvin): unitLabel gets the unit's text, and result shows the stored
+// temperature in that unit, unless result shows the window's failure text. A unit switch
+// never turns a failure back into a number; it changes only the unit text then.
+void showStoredTemperature(QLabel* unitLabel, QLabel* result, bool celsius, const QString& failure);
 
 }  // namespace Units

@@ -15,7 +15,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 
-#include <cmath>
+#include <optional>
 
 using Homogenization::Given;
 using Homogenization::Verdict;
@@ -232,6 +232,13 @@ void BubbleDewPoint::HomogenizationReset(bool withModes)
         list->removeAllRows();
 }
 
+void BubbleDewPoint::EmptyResultLists()
+{
+    for (ListBox* list : {ListBoxVmX, ListBoxDX, ListBoxPhaseX1, ListBoxPhaseX2, ListBoxVmY, ListBoxDY, ListBoxPhaseY1,
+                          ListBoxPhaseY2})
+        list->removeAllRows();
+}
+
 std::int64_t BubbleDewPoint::PhaseFlag() const
 {
     return Vapour1->isChecked() ? Homogenization::VapourMode : Homogenization::LiquidMode;
@@ -246,16 +253,21 @@ void BubbleDewPoint::FirstApproach_Action()
     PhaseX1->setText(QStringLiteral("Phase X"));
     PhaseY1->setText(QStringLiteral("Phase Y"));
     const Given given = RadioButtonTh->isChecked() ? Given::Temperature : Given::Pressure;
-    const double start = Homogenization::FirstApproach(given, Units::kelvinFromField(dataEntryTh, Celsius),
-                                                       numberValue(dataEntryPh->text()), flag);
-    // A start that is no finite number (a straight-line vapour pressure overflowing at an
-    // extreme temperature) is no estimate.
-    dataEntry2->setText(std::isfinite(start) ? numberText(start) : QStringLiteral("-"));
-    showSpecies(ListBoxPhaseX, Globals::xgas);
-    showSpecies(ListBoxPhaseY, Globals::ygas);
-    for (ListBox* list : {ListBoxVmX, ListBoxDX, ListBoxPhaseX1, ListBoxPhaseX2, ListBoxVmY, ListBoxDY, ListBoxPhaseY1,
-                          ListBoxPhaseY2})
-        list->removeAllRows();
+    const std::optional<double> start = Homogenization::FirstApproach(
+        given, Units::kelvinFromField(dataEntryTh, Celsius), numberValue(dataEntryPh->text()), flag);
+    if (start) {
+        dataEntry2->setText(numberText(*start));
+        showSpecies(ListBoxPhaseX, Globals::xgas);
+        showSpecies(ListBoxPhaseY, Globals::ygas);
+    } else {
+        // No finite start (a straight-line vapour pressure overflowing at an extreme
+        // temperature, a pressure too small for Wilson's estimate): the first approach stays
+        // empty, and "calculate" finds no solution.
+        dataEntry2->clear();
+        ListBoxPhaseX->removeAllRows();
+        ListBoxPhaseY->removeAllRows();
+    }
+    EmptyResultLists();
     ResultText->clear();
     Answer->clear();
 }
@@ -292,8 +304,15 @@ void BubbleDewPoint::calculate_Action()
     const Homogenization::Iteration it = Homogenization::Iterate(given, u0, flag);
     const Verdict verdict = Homogenization::Judge(it, Globals::fraction);
 
-    // A failed iteration shows where it stopped in the lists, but no value as its result.
-    Answer->setText(verdict == Verdict::NoSolution ? QStringLiteral("-") : numberText(it.u));
+    // A failed iteration shows no result: its last estimates (negative molar volumes,
+    // fugacities of a fluid squeezed below its co-volume) are no state.
+    if (verdict == Verdict::NoSolution) {
+        Answer->setText(QStringLiteral("-"));
+        EmptyResultLists();
+        ResultText->setText(QStringLiteral("No solution, adjust First Approach and try again"));
+        return;
+    }
+    Answer->setText(numberText(it.u));
     SpeciesLists::showResult(ListBoxVmX, it.VmX);
     showValue(ListBoxDX, densityOf(Globals::xgas, it.VmX));
     SpeciesLists::showResult(ListBoxVmY, it.VmY);
@@ -317,7 +336,6 @@ void BubbleDewPoint::calculate_Action()
         }
         break;
     case Verdict::NoSolution:
-        ResultText->setText(QStringLiteral("No solution, adjust First Approach and try again"));
         break;
     case Verdict::PossibleTrivial:
         ResultText->setText(QStringLiteral("Possible trivial solution, optional: adjust First Approach and try again"));

@@ -45,6 +45,8 @@ private:
 
     // Empties what a change of input makes stale; withModes also unselects the phase mode.
     void HomogenizationReset(bool withModes);
+    // Removes every row of the eight result lists.
+    void EmptyResultLists();
     // Labels naming the quantity sought and its unit.
     void SoughtLabels(const QString& quantity, const QString& unit);
     // 1 in Vapour mode (dew point), else 0 (Liquid mode, or no mode chosen).

@@ -13,11 +13,13 @@ using PhaseEquilibrium::ResidualTolerance;
 
 namespace {
 
-// Splits the bulk fluid by the distribution coefficients K_i = y_i / x_i. In Liquid mode the
-// bulk is phase X (x = z, y_i = K_i z_i); in Vapour mode it is phase Y (x_i = z_i / K_i, y = z).
-// A K_i of 0 or below cannot divide: x_i then takes z_i. The ideal first approach drops
-// negative fractions; the iteration keeps them, as its residual needs the signed sums.
-void SplitBulk(const Globals::SpeciesArray& K, std::int64_t PhaseFlag, bool dropNegative)
+// Splits the bulk fluid by the distribution coefficients K_i = y_i / x_i into phases x and y.
+// In Liquid mode the bulk is phase X (x = z, y_i = K_i z_i); in Vapour mode it is phase Y
+// (x_i = z_i / K_i, y = z). A K_i of 0 or below cannot divide: x_i then takes z_i. The ideal
+// first approach drops negative fractions; the iteration keeps them, as its residual needs
+// the signed sums.
+void SplitBulk(const Globals::SpeciesArray& K, std::int64_t PhaseFlag, bool dropNegative, MoleFractions& xs,
+               MoleFractions& ys)
 {
     for (std::size_t i = 0; i < Globals::SpeciesCount; ++i) {
         const double z = Globals::fraction[i];
@@ -25,11 +27,11 @@ void SplitBulk(const Globals::SpeciesArray& K, std::int64_t PhaseFlag, bool drop
         double x = Kmod <= 0 ? z : z / Kmod;
         if (dropNegative && x < 0)
             x = 0;
-        Globals::xgas[i] = x;
+        xs[i] = x;
         double y = x * K[i];
         if (dropNegative && y < 0)
             y = 0;
-        Globals::ygas[i] = y;
+        ys[i] = y;
     }
 }
 
@@ -43,23 +45,26 @@ bool Sound(const Iteration& it)
 
 } // namespace
 
-double FirstApproach(Given given, double kelvin, double pressure, std::int64_t PhaseFlag)
+std::optional<double> FirstApproach(Given given, double kelvin, double pressure, std::int64_t PhaseFlag)
 {
-    double start = 0;
-    if (given == Given::Temperature) {
-        Globals::TempKelvin = kelvin;
-        Globals::PresMPa = Globals::RaoultPressure(Globals::fraction, Globals::TempKelvin, PhaseFlag);
-        start = Globals::PresMPa;
-    } else {
-        Globals::TempKelvin = StartTemperature;
-        start = StartTemperature;
-        Globals::PresMPa = pressure;
-    }
-    Globals::K_liq_vap = Globals::WilsonDistribution(Globals::TempKelvin, Globals::PresMPa);
-    SplitBulk(Globals::K_liq_vap, PhaseFlag, true);
-    Globals::Normaliser(Globals::xgas);
-    Globals::Normaliser(Globals::ygas);
-    return start;
+    const bool temperatureGiven = given == Given::Temperature;
+    const double T = temperatureGiven ? kelvin : StartTemperature;
+    const double P = temperatureGiven ? Globals::RaoultPressure(Globals::fraction, T, PhaseFlag) : pressure;
+    const Globals::SpeciesArray K = Globals::WilsonDistribution(T, P);
+    MoleFractions x{}, y{};
+    SplitBulk(K, PhaseFlag, true, x, y);
+    Globals::Normaliser(x);
+    Globals::Normaliser(y);
+    // In Vapour mode z_i / K_i can overflow even where K_i is finite (near the smallest double).
+    if (!PhaseEquilibrium::UsableFirstApproach(P, K) || !PhaseEquilibrium::AllFinite(x)
+        || !PhaseEquilibrium::AllFinite(y))
+        return std::nullopt;
+    Globals::TempKelvin = T;
+    Globals::PresMPa = P;
+    Globals::K_liq_vap = K;
+    Globals::xgas = x;
+    Globals::ygas = y;
+    return temperatureGiven ? P : StartTemperature;
 }
 
 Iteration Iterate(Given given, double u0, std::int64_t PhaseFlag)
@@ -88,7 +93,7 @@ Iteration Iterate(Given given, double u0, std::int64_t PhaseFlag)
         const double VmY = PhaseState(Globals::ygas, T, P, 0, it.phiY);
         const Globals::SpeciesArray K = PhaseEquilibrium::DistributionCoefficients(it.phiX, it.phiY);
         Globals::K_liq_vap = K;
-        SplitBulk(K, PhaseFlag, false);
+        SplitBulk(K, PhaseFlag, false, Globals::xgas, Globals::ygas);
         // Liquid mode: 1 - sum K_i z_i (bubble point); Vapour mode: sum z_i / K_i - 1 (dew point).
         const double sumX = Globals::Normaliser(Globals::xgas);
         f = sumX - Globals::Normaliser(Globals::ygas);

@@ -9,6 +9,7 @@
 #include "model/Globals.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Homogenization {
 
@@ -28,7 +29,9 @@ inline constexpr std::int64_t MaximumPasses = 10000;
 // temperature is given or 298.15 K when the pressure is given; replaces Globals::K_liq_vap by
 // the Wilson coefficients there and writes the normalised start compositions of both phases
 // into Globals::xgas and Globals::ygas. Returns the start value of the quantity sought.
-double FirstApproach(Given given, double kelvin, double pressure, std::int64_t PhaseFlag);
+// A pressure, coefficient or start composition that is not a finite number makes no first
+// approach: then nothing is stored and nothing is returned.
+std::optional<double> FirstApproach(Given given, double kelvin, double pressure, std::int64_t PhaseFlag);
 
 enum class Outcome { Converged, Diverged, Exhausted };
 

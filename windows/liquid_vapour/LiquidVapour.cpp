@@ -69,11 +69,13 @@ bool PhysicalPhase(const MoleFractions& x, double V)
     return FinitePositive(V) && V > Globals::bMixture(x, Globals::massNaCl) && FinitePositive(Globals::Density(x, V));
 }
 
-// A converged iteration is a solution only where its volume fractions belong to its phases
-// (the lever rule was applied in the last pass: a positive bulk molar volume, two different
-// molar volumes), at a vanishing residual with compositions that no longer move, and between
-// two physical phases.
-bool Sound(const Iteration& it)
+// A converged iteration has reached a two-phase state of the bulk fluid only at a vanishing
+// residual with compositions that no longer move, at a positive pressure, between two
+// physical phases, and where its volume fractions belong to its phases (the lever rule was
+// applied in the last pass: a positive bulk molar volume, two different molar volumes).
+// The step test alone also stops on a plateau of the residual or at a pressure pushed below
+// 0 by a negative start; the volume fractions of such a stop belong to no state.
+bool Reached(const Iteration& it)
 {
     return it.balanced && std::fabs(it.f) <= ResidualTolerance && it.drift <= ResidualTolerance
         && FinitePositive(it.P) && std::isfinite(it.vf) && PhysicalPhase(it.x, it.VmX) && PhysicalPhase(it.y, it.VmY);
@@ -81,16 +83,20 @@ bool Sound(const Iteration& it)
 
 } // namespace
 
-double FirstApproach(double T)
+std::optional<double> FirstApproach(double T)
 {
     const double beta = StartVapourFraction;
     const MoleFractions& z = Globals::fraction;
-    Globals::TempKelvin = T;
     // Bubble-point estimate first, then dew-point: each refreshes the species tables.
     const double bubble = Globals::RaoultPressure(z, T, 0);
     const double dew = Globals::RaoultPressure(z, T, 1);
-    Globals::PresMPa = beta * (bubble + dew);
-    Globals::K_liq_vap = Globals::WilsonDistribution(T, Globals::PresMPa);
+    const double P0 = beta * (bubble + dew);
+    const Globals::SpeciesArray K = Globals::WilsonDistribution(T, P0);
+    if (!PhaseEquilibrium::UsableFirstApproach(P0, K))
+        return std::nullopt;
+    Globals::TempKelvin = T;
+    Globals::PresMPa = P0;
+    Globals::K_liq_vap = K;
 
     // Ideal flash at vapour share beta; negative shares (from a negative bulk fraction) drop out.
     double Sx = 0, Sy = 0;
@@ -124,6 +130,10 @@ Iteration Iterate(double Vb, double T, double P0, double vf0)
     Iteration it;
     it.vf = vf0;
     const MoleFractions z = Globals::fraction;
+    if (std::none_of(z.begin(), z.end(), [](double zi) { return zi > 0; })) {
+        it.outcome = Outcome::NoSpecies;
+        return it;
+    }
     Globals::SpeciesArray K = Globals::K_liq_vap;
     double f = CompositionUpdate(z, K, vf0, it.x, it.y);
 
@@ -176,12 +186,10 @@ Iteration Iterate(double Vb, double T, double P0, double vf0)
 
 Verdict Judge(const Iteration& it, const MoleFractions& z)
 {
-    if (it.outcome != Outcome::Converged)
+    if (it.outcome != Outcome::Converged || !Reached(it))
         return Verdict::NoSolution;
     if (it.vf > 1 || it.vf <= 0)
         return Verdict::FractionOutOfRange;
-    if (!Sound(it))
-        return Verdict::NoSolution;
     if (PhaseEquilibrium::PossiblyTrivial(it.x, it.y, it.VmX, it.VmY, z))
         return Verdict::PossibleTrivial;
     return it.n == 0 ? Verdict::NoSolution : Verdict::Solution;

@@ -12,6 +12,7 @@
 #include "model/Globals.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace LiquidVapour {
 
@@ -25,9 +26,12 @@ inline constexpr std::int64_t MaximumPasses = 10000;
 // Globals::PresMPa; replaces Globals::K_liq_vap by Wilson's coefficients at that pressure and
 // writes the compositions of an ideal flash with vapour share StartVapourFraction, each
 // normalised to sum 1, into Globals::xgas and Globals::ygas. Returns the start pressure (MPa).
-double FirstApproach(double T);
+// A start pressure or a coefficient that is not a finite number makes no first approach: then
+// nothing is stored and nothing is returned.
+std::optional<double> FirstApproach(double T);
 
-enum class Outcome { Converged, Diverged, Exhausted };
+// NoSpecies: the bulk fluid holds no species, so there is nothing to split and no pass is made.
+enum class Outcome { Converged, Diverged, Exhausted, NoSpecies };
 
 // What the last pass of the iteration found. x and y are one update ahead of VmX, VmY, phiX
 // and phiY, which were evaluated for the compositions the pass started from.
@@ -52,7 +56,9 @@ Iteration Iterate(double Vb, double T, double P0, double vf0);
 
 enum class Verdict { Solution, NoSolution, PossibleTrivial, FractionOutOfRange };
 
-// Judges the iteration for the bulk composition z.
+// Judges the iteration for the bulk composition z. A run that reached no two-phase state of
+// the bulk fluid is NoSolution, whatever its volume fractions; the volume fractions, the
+// trivial-solution tests and the pass count judge only a state that was reached.
 Verdict Judge(const Iteration& it, const MoleFractions& z);
 
 } // namespace LiquidVapour

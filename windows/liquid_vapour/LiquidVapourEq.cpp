@@ -11,6 +11,8 @@
 
 #include <QEvent>
 
+#include <optional>
+
 using LiquidVapour::Verdict;
 using namespace SpeciesLists;
 
@@ -157,12 +159,24 @@ void LiquidVapourEq::Clear_Action()
 
 void LiquidVapourEq::CommonReset()
 {
-    dataEntry2->clear();
-    dataEntry3->clear();
+    EmptyFirstApproach();
     Answer->clear();
     ResultText->clear();
-    for (ListBox* list : {ListBoxVmX, ListBoxDX, ListBoxFracX, ListBoxPhaseX, ListBoxPhaseX1, ListBoxPhaseX2,
-                          ListBoxVmY, ListBoxDY, ListBoxFracY, ListBoxPhaseY, ListBoxPhaseY1, ListBoxPhaseY2})
+    EmptyResultLists();
+}
+
+void LiquidVapourEq::EmptyFirstApproach()
+{
+    dataEntry2->clear();
+    dataEntry3->clear();
+    ListBoxPhaseX->removeAllRows();
+    ListBoxPhaseY->removeAllRows();
+}
+
+void LiquidVapourEq::EmptyResultLists()
+{
+    for (ListBox* list : {ListBoxVmX, ListBoxDX, ListBoxFracX, ListBoxPhaseX1, ListBoxPhaseX2, ListBoxVmY, ListBoxDY,
+                          ListBoxFracY, ListBoxPhaseY1, ListBoxPhaseY2})
         list->removeAllRows();
 }
 
@@ -171,15 +185,18 @@ void LiquidVapourEq::CommonReset()
 void LiquidVapourEq::CalFirstApproach_Action()
 {
     ResultText->clear();
-    const double P0 = LiquidVapour::FirstApproach(Units::kelvinFromField(dataEntry1, Celsius));
-    dataEntry3->setText(numberText(LiquidVapour::StartVapourFraction));
-    dataEntry2->setText(numberText(P0));
-    showSpecies(ListBoxPhaseX, Globals::xgas);
-    showSpecies(ListBoxPhaseY, Globals::ygas);
+    const std::optional<double> P0 = LiquidVapour::FirstApproach(Units::kelvinFromField(dataEntry1, Celsius));
+    if (P0) {
+        dataEntry3->setText(numberText(LiquidVapour::StartVapourFraction));
+        dataEntry2->setText(numberText(*P0));
+        showSpecies(ListBoxPhaseX, Globals::xgas);
+        showSpecies(ListBoxPhaseY, Globals::ygas);
+    } else {
+        // No finite start: the first approach stays empty, and "calculate" finds no solution.
+        EmptyFirstApproach();
+    }
     Answer->clear();
-    for (ListBox* list : {ListBoxVmX, ListBoxDX, ListBoxFracX, ListBoxPhaseX1, ListBoxPhaseX2, ListBoxVmY, ListBoxDY,
-                          ListBoxFracY, ListBoxPhaseY1, ListBoxPhaseY2})
-        list->removeAllRows();
+    EmptyResultLists();
 }
 
 bool LiquidVapourEq::ListBoxPhaseX_CellClick(int row)
@@ -215,10 +232,15 @@ void LiquidVapourEq::calculate_Action()
     const LiquidVapour::Iteration it = LiquidVapour::Iterate(Vb, T, P0, vf0);
     const Verdict verdict = LiquidVapour::Judge(it, Globals::fraction);
 
-    // A run that found no two-phase state of this bulk fluid shows where it stopped in the
-    // lists, but no pressure as its result.
-    const bool found = verdict == Verdict::Solution || verdict == Verdict::PossibleTrivial;
-    Answer->setText(found ? numberText(it.P) : QStringLiteral("-"));
+    // A run that reached no two-phase state of this bulk fluid shows no result: its last
+    // estimates (negative molar volumes, fractions beyond 0 and 1) are no state.
+    if (verdict == Verdict::NoSolution) {
+        Answer->setText(QStringLiteral("-"));
+        EmptyResultLists();
+        ResultText->setText(NoSolution);
+        return;
+    }
+    Answer->setText(numberText(it.P));
     SpeciesLists::showResult(ListBoxFracX, 1 - it.vf);
     SpeciesLists::showResult(ListBoxFracY, it.vf);
     SpeciesLists::showResult(ListBoxVmX, it.VmX);

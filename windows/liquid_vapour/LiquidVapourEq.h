@@ -40,6 +40,10 @@ private:
 
     // Empties the first approach and the results; inputs and shared state stay.
     void CommonReset();
+    // Empties the start pressure, the start vapour fraction and the start compositions.
+    void EmptyFirstApproach();
+    // Removes every row of the ten result lists.
+    void EmptyResultLists();
 
     QWidget* Rectangle1;
     QPushButton* calculate;

@@ -35,6 +35,12 @@ TemperatureWindow::TemperatureWindow()
     connect(Celsius, &QRadioButton::clicked, this, &TemperatureWindow::Celsius_Action);
 }
 
+namespace {
+
+const QString NoSolution = QStringLiteral("no solution");
+
+} // namespace
+
 void TemperatureWindow::showStoredTemperature()
 {
     Result->setText(numberText(Units::inSelectedUnit(Globals::TempKelvin, Celsius)));
@@ -50,7 +56,7 @@ void TemperatureWindow::calculate_Action()
     bool converged = false;
     const double T = Globals::Temperature(Globals::fraction, Globals::massNaCl, P, V, &converged);
     if (!converged) {
-        Result->setText(QStringLiteral("no solution"));
+        Result->setText(NoSolution);
         return;
     }
     Globals::TempKelvin = T;
@@ -66,18 +72,14 @@ void TemperatureWindow::Clear_Action()
 
 void TemperatureWindow::Kelvin_Action()
 {
-    if (!Kelvin->isChecked())
-        return;
-    StaticText4->setText(Units::Kelvin);
-    showStoredTemperature();
+    if (Kelvin->isChecked())
+        Units::showStoredTemperature(StaticText4, Result, false, NoSolution);
 }
 
 void TemperatureWindow::Celsius_Action()
 {
-    if (!Celsius->isChecked())
-        return;
-    StaticText4->setText(Units::Celsius);
-    showStoredTemperature();
+    if (Celsius->isChecked())
+        Units::showStoredTemperature(StaticText4, Result, true, NoSolution);
 }
 
 void TemperatureWindow::Event_Activate()
