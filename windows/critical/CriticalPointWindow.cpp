@@ -10,7 +10,6 @@
 #include "stability/CriticalSearch.h"
 #include "windows/critical/Explain.h"
 #include "windows/critical/MathAnal.h"
-#include "windows/critical/StoredTemperature.h"
 
 #include <cmath>
 
@@ -18,10 +17,12 @@ using namespace Controls;
 
 namespace {
 
+const QString NoSolution = QStringLiteral("no solution");
+
 // A value that is a result is shown as its number; anything else as "no solution".
 QString resultText(double value, bool isResult)
 {
-    return isResult && std::isfinite(value) ? numberText(value) : QStringLiteral("no solution");
+    return isResult && std::isfinite(value) ? numberText(value) : NoSolution;
 }
 
 }  // namespace
@@ -121,20 +122,19 @@ void CriticalPointWindow::calculate_Action()
     StaticText8->setText(Units::Kelvin);
     Globals::TempKelvin = point.T;
     Globals::PresMPa = point.P;
-    const QString none = QStringLiteral("no solution");
-    ResultT->setText(point.found ? numberText(point.T) : none);
-    ResultV->setText(point.found ? numberText(point.V) : none);
-    ResultP->setText(point.found ? numberText(point.P) : none);
+    ResultT->setText(point.found ? numberText(point.T) : NoSolution);
+    ResultV->setText(point.found ? numberText(point.V) : NoSolution);
+    ResultP->setText(point.found ? numberText(point.P) : NoSolution);
 }
 
 void CriticalPointWindow::Celsius_Action()
 {
-    showStoredTemperature(StaticText8, ResultT, true);
+    Units::showStoredTemperature(StaticText8, ResultT, true, NoSolution);
 }
 
 void CriticalPointWindow::Kelvin_Action()
 {
-    showStoredTemperature(StaticText8, ResultT, false);
+    Units::showStoredTemperature(StaticText8, ResultT, false, NoSolution);
 }
 
 void CriticalPointWindow::Analysis_Action()

@@ -8,7 +8,13 @@
 #include "windows/common/NumberText.h"
 #include "windows/common/Units.h"
 #include "stability/CriticalSearch.h"
-#include "windows/critical/StoredTemperature.h"
+
+namespace {
+
+// The window's own spelling of its failure text, kept as users know it.
+const QString NoSpinodal = QStringLiteral("no soluton");
+
+}  // namespace
 
 using namespace Controls;
 
@@ -71,7 +77,7 @@ void SpinodalWindow::calculate_Action()
         Globals::PresMPa = Globals::Pressure(x, w, Globals::TempKelvin, V);
         ResultP->setText(numberText(Globals::PresMPa));
     } else {
-        ResultT->setText(QStringLiteral("no soluton"));  // the window's own spelling, kept as users know it
+        ResultT->setText(NoSpinodal);
         ResultP->setText(QStringLiteral("no solution"));
     }
 }
@@ -91,12 +97,12 @@ void SpinodalWindow::Clear_Action()
 
 void SpinodalWindow::Celsius_Action()
 {
-    showStoredTemperature(StaticText4, ResultT, true);
+    Units::showStoredTemperature(StaticText4, ResultT, true, NoSpinodal);
 }
 
 void SpinodalWindow::Kelvin_Action()
 {
-    showStoredTemperature(StaticText4, ResultT, false);
+    Units::showStoredTemperature(StaticText4, ResultT, false, NoSpinodal);
 }
 
 void SpinodalWindow::Event_Activate()
