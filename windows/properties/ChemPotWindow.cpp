@@ -1,8 +1,8 @@
 #include "windows/properties/ChemPotWindow.h"
 
-#include "app/PictureResources.h"
 #include "windows/common/Controls.h"
 #include "windows/common/ListBox.h"
+#include "windows/common/PictureResources.h"
 #include "windows/common/Units.h"
 
 #include <QGroupBox>
