@@ -222,6 +222,20 @@ private:
     Typed m_typed;
 };
 
+// A temporary folder as the current directory for the life of the object, for the files
+// that "export" writes.
+class TemporaryCurrentFolder {
+public:
+    TemporaryCurrentFolder() { m_entered = m_folder.isValid() && QDir::setCurrent(m_folder.path()); }
+    ~TemporaryCurrentFolder() { QDir::setCurrent(m_home); }
+    bool entered() const { return m_entered; }
+
+private:
+    QString m_home = QDir::currentPath();
+    QTemporaryDir m_folder;
+    bool m_entered = false;
+};
+
 // Opens the procedure through the chooser as the user does: its radio button, then "next".
 bool openProcedure(const char* radioName)
 {
@@ -444,14 +458,12 @@ private slots:
     {
         QFETCH(int, fluid);
         QFETCH(int, procedure);
-        const QString home = QDir::currentPath();
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid() && QDir::setCurrent(folder.path()));
+        TemporaryCurrentFolder folder;
+        QVERIFY(folder.entered());
         SweepFluids[fluid].set();
         QVERIFY(openProcedure(Procedures[procedure]));
         Sweep sweep;
         sweep.run(openWindows().constFirst());
-        QDir::setCurrent(home);
         QVERIFY2(sweep.judge().faults().isEmpty(), qPrintable(sweep.judge().faults()));
     }
 
@@ -477,13 +489,8 @@ private slots:
     // The isochore's "export" among the actions, written into a temporary current directory.
     void isochoreExport()
     {
-        struct Back {
-            QString home = QDir::currentPath();
-            ~Back() { QDir::setCurrent(home); }
-        } back;
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        QVERIFY(QDir::setCurrent(folder.path()));
+        TemporaryCurrentFolder folder;
+        QVERIFY(folder.entered());
         for (int fluid : {0, 3}) {
             Fluids[fluid].set();
             QVERIFY(openProcedure("Pressures"));
@@ -491,7 +498,7 @@ private slots:
             Gui::closeAll();
         }
         // What was exported landed in the temporary directory.
-        QVERIFY(!QDir(folder.path()).entryList({"*.txt"}, QDir::Files).isEmpty());
+        QVERIFY(!QDir::current().entryList({"*.txt"}, QDir::Files).isEmpty());
     }
 
 private:
