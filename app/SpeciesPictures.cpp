@@ -1,6 +1,6 @@
 #include "app/SpeciesPictures.h"
 
-#include "app/PictureResources.h"
+#include "windows/common/PictureResources.h"
 
 const std::array<SpeciesPicture, 15>& speciesPictures()
 {

@@ -1,8 +1,8 @@
 #include "app/Start1Window.h"
 
-#include "app/PictureResources.h"
 #include "app/Start2Window.h"
 #include "windows/common/Controls.h"
+#include "windows/common/PictureResources.h"
 
 #include <QLabel>
 #include <QPushButton>

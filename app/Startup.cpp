@@ -1,8 +1,8 @@
 #include "app/Startup.h"
 
-#include "app/MenuBar1.h"
 #include "app/Start1Window.h"
 #include "model/Globals.h"
+#include "windows/common/MenuBar1.h"
 
 #include <QCoreApplication>
 

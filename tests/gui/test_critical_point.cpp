@@ -5,7 +5,7 @@
 // shared state it leaves and the two windows it opens.
 #include "test_critical_support.h"
 
-#include "app/PictureResources.h"
+#include "windows/common/PictureResources.h"
 #include "windows/critical/CriticalPointWindow.h"
 #include "stability/CriticalSearch.h"
 #include "windows/critical/Explain.h"

@@ -4,7 +4,7 @@
 // the temperature stored last by any window, editing and clearing, and the shared state it leaves.
 #include "test_critical_support.h"
 
-#include "app/PictureResources.h"
+#include "windows/common/PictureResources.h"
 #include "windows/critical/SpinodalWindow.h"
 
 using namespace CriticalTest;

@@ -3,7 +3,7 @@
 // of the format that its extension names, and a second call gives the same
 // shared picture; a load that fails keeps nothing and is tried again.
 
-#include "app/PictureResources.h"
+#include "windows/common/PictureResources.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // against their definitions H = U + P V, A = U - T S and G = A + P V.
 #include "test_properties_support.h"
 
-#include "app/PictureResources.h"
+#include "windows/common/PictureResources.h"
 #include "windows/properties/ThermodynamicsWindow.h"
 
 #include <QPixmap>

@@ -5,11 +5,11 @@
 
 #include "app/App.h"
 #include "app/BulkComp.h"
-#include "app/MenuBar1.h"
 #include "app/Start1Window.h"
 #include "app/Start2Window.h"
 #include "app/Start3Window.h"
 #include "app/Startup.h"
+#include "windows/common/MenuBar1.h"
 #include "windows/common/WindowBase.h"
 
 #include <QClipboard>

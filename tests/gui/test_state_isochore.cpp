@@ -1,6 +1,7 @@
 // The isochore window driven as a user drives it: the table against the equation of state
 // worked out by hand, the checks that bound the work, the refresh on activation and edits,
-// and the exported file byte for byte, written in a temporary current directory.
+// and the exported file byte for byte, written in a temporary current directory, whole or
+// not at all when the disk takes less than it is given.
 #include "test_state_support.h"
 
 #include "windows/state/Isochore.h"
@@ -8,7 +9,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <unistd.h>
 
 using namespace State;
 
@@ -33,6 +40,60 @@ QByteArray fileBytes(const QString& name)
 {
     QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Writers that stand in for the disk: each takes at most `piece` bytes per call, and after
+// `budget` bytes in all takes nothing more (0) or fails (-1).
+struct FakeDisk {
+    static inline qint64 piece = 0;
+    static inline qint64 budget = 0;
+    static inline qint64 whenFull = 0;
+    static qint64 write(QIODevice& file, const char* data, qint64 size)
+    {
+        const qint64 n = std::min({size, piece, budget});
+        if (n <= 0)
+            return whenFull;
+        budget -= n;
+        return IsochoreExport::deviceWrite(file, data, n);
+    }
+};
+
+// Puts a writer in place of the real one for the life of the object.
+struct WriterSwap {
+    explicit WriterSwap(IsochoreExport::Writer writer) { IsochoreExport::writeBytes = writer; }
+    ~WriterSwap() { IsochoreExport::writeBytes = IsochoreExport::deviceWrite; }
+};
+
+// A file system of 12 KiB mounted on a folder for the life of the object; mounted() is false
+// where mounting is not permitted.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& folder)
+        : path(folder)
+    {
+        QDir().mkpath(folder);
+        ok = geteuid() == 0
+             && QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                           QStringLiteral("size=12k"), QStringLiteral("tmpfs"), folder})
+                    == 0;
+    }
+    ~SmallDisk()
+    {
+        if (ok) {
+            QDir::setCurrent(QDir::tempPath());
+            QProcess::execute(QStringLiteral("umount"), {path});
+        }
+    }
+    bool mounted() const { return ok; }
+
+private:
+    QString path;
+    bool ok = false;
+};
+
+QStringList entries()
+{
+    return QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 const QByteArray Header = "Bowers-Helgeson equation of state\n"
@@ -358,6 +419,66 @@ private slots:
         if (link) {
             QVERIFY(QFileInfo(QStringLiteral("30.txt")).isSymLink());
             QCOMPARE(fileBytes(QStringLiteral("elsewhere.txt")), QByteArray("keep"));
+        }
+    }
+
+    // Every write's count is checked: a disk that takes the file in small pieces still gets
+    // all of it; one that stops taking bytes, with or without an error, gets none of it, the
+    // earlier file stays as it was and the table shows why. The last row is a real full disk
+    // of 12 KiB (where the tests may mount one), which cannot hold the 5001 lines.
+    void exportShortWrites_data()
+    {
+        QTest::addColumn<qint64>("piece");  // 0: the real writer on the small disk
+        QTest::addColumn<qint64>("budget");
+        QTest::addColumn<qint64>("whenFull");
+        QTest::addColumn<QString>("reason");  // empty when the file is written
+        const QString notWhole = QStringLiteral("the file could not be written whole");
+        QTest::newRow("small pieces") << qint64(7) << (qint64(1) << 40) << qint64(-1) << QString();
+        QTest::newRow("full, no error") << qint64(4096) << qint64(12288) << qint64(0) << notWhole;
+        QTest::newRow("full, error") << qint64(4096) << qint64(8192) << qint64(-1) << notWhole;
+        QTest::newRow("nothing taken") << qint64(4096) << qint64(0) << qint64(0) << notWhole;
+        QTest::newRow("small disk") << qint64(0) << qint64(0) << qint64(0) << QString::fromLocal8Bit(std::strerror(ENOSPC));
+    }
+
+    void exportShortWrites()
+    {
+        QFETCH(qint64, piece);
+        QFETCH(qint64, budget);
+        QFETCH(qint64, whenFull);
+        QFETCH(QString, reason);
+        std::optional<SmallDisk> disk;
+        if (piece == 0) {
+            disk.emplace(QDir::current().filePath(QStringLiteral("small")));
+            if (!disk->mounted())
+                QSKIP("mounting a small file system is not permitted here");
+            QDir::setCurrent(QStringLiteral("small"));
+        }
+        Globals::MolarVolumes[0] = 30;
+        auto* window = open<Isochore>();
+        fill(window, QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("10"));
+        Gui::click(window->Export);
+        const QByteArray earlier = fileBytes(QStringLiteral("30.txt"));
+        QCOMPARE(earlier.count('\n'), 5 + 11);
+
+        fill(window, QStringLiteral("0"), QStringLiteral("5000"), QStringLiteral("1"));
+        FakeDisk::piece = piece;
+        FakeDisk::budget = budget;
+        FakeDisk::whenFull = whenFull;
+        {
+            WriterSwap swap(piece == 0 ? IsochoreExport::deviceWrite : FakeDisk::write);
+            Gui::click(window->Export);
+        }
+        QCOMPARE(entries(), QStringList{QStringLiteral("30.txt")});
+        const QByteArray now = fileBytes(QStringLiteral("30.txt"));
+        if (reason.isEmpty()) {
+            QCOMPARE(now.count('\n'), 5 + 5001);
+            QVERIFY(now.endsWith("\n5000, " + numberText(eosPressure(Globals::fraction, 0, 5273.15, 30)).toLatin1() + "\n"));
+            QCOMPARE(window->ListBox1->rowCount(), 0);
+        } else {
+            QCOMPARE(now, earlier);
+            QCOMPARE(window->ListBox1->rowCount(), 1);
+            QCOMPARE(window->ListBox1->cell(0, 0), QStringLiteral("export failed"));
+            QCOMPARE(window->ListBox1->cell(0, 1), reason);
         }
     }
 

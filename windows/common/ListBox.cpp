@@ -2,11 +2,15 @@
 
 #include "windows/common/Controls.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace {
+
+// Space around the text of a row, above and below together (px).
+constexpr int RowMargin = 6;
 
 // Draws each cell as usual, then a rule along its right edge, except in the last column.
 class VerticalRuleDelegate : public QStyledItemDelegate {
@@ -33,6 +37,11 @@ ListBox::ListBox(QWidget* parent, const char* name, QRect designRect, const QLis
     setFont(font);
     Controls::place(this, designRect);
     verticalHeader()->hide();
+    // Rows a line of the font tall plus a small margin: the style's default of 30 px would
+    // cut the third row of an 80 px list in half and clip the value of a 25 px one-row list.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + RowMargin);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setFont(font);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,6 +1,6 @@
 #include "windows/common/WindowBase.h"
 
-#include "app/MenuBar1.h"
+#include "windows/common/MenuBar1.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

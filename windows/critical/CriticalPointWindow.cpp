@@ -1,11 +1,11 @@
 #include "windows/critical/CriticalPointWindow.h"
 
-#include "app/PictureResources.h"
 #include "model/Globals.h"
 #include "stability/Stability.h"
 #include "windows/common/BusyCursor.h"
 #include "windows/common/Controls.h"
 #include "windows/common/NumberText.h"
+#include "windows/common/PictureResources.h"
 #include "windows/common/Units.h"
 #include "stability/CriticalSearch.h"
 #include "windows/critical/Explain.h"

@@ -1,10 +1,10 @@
 #include "windows/homogenization/BubbleDewPoint.h"
 
-#include "app/PictureResources.h"
 #include "model/Globals.h"
 #include "windows/common/Controls.h"
 #include "windows/common/NumberText.h"
 #include "windows/common/PhaseEquilibrium.h"
+#include "windows/common/PictureResources.h"
 #include "windows/common/Radios.h"
 #include "windows/common/ScrolledPage.h"
 #include "windows/common/SpeciesLists.h"

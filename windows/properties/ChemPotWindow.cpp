@@ -1,8 +1,8 @@
 #include "windows/properties/ChemPotWindow.h"
 
-#include "app/PictureResources.h"
 #include "windows/common/Controls.h"
 #include "windows/common/ListBox.h"
+#include "windows/common/PictureResources.h"
 #include "windows/common/Units.h"
 
 #include <QGroupBox>
@@ -51,6 +51,8 @@ ChemPotWindow::ChemPotWindow()
                                "* cubic equatons have three solutions, of which two may be complex numbers",
                                {280, 268, 155, 60}, italic(12));
     Canvas1 = canvas(c, "Canvas1", {170, 20, 122, 54}, PictureResources::chempot());
+    // The picture's box reaches 2 px into the reference beside it; the text stays on top.
+    StaticText12->raise();
     Line1 = line(c, "Line1", {20, 340}, {420, 340});
     MolarVolume = label(c, "MolarVolume", "Molar Volume", {20, 350, 100, 25});
     StaticText7 = label(c, "StaticText7", "cm3/mol", {245, 350, 75, 25});

@@ -1,7 +1,7 @@
 #include "windows/properties/ThermodynamicsWindow.h"
 
-#include "app/PictureResources.h"
 #include "windows/common/Controls.h"
+#include "windows/common/PictureResources.h"
 #include "windows/common/Units.h"
 
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "windows/state/ExcessWindow.h"
 
-#include "app/PictureResources.h"
 #include "windows/common/Controls.h"
+#include "windows/common/PictureResources.h"
 
 using namespace Controls;
 

@@ -79,6 +79,13 @@ bool toWindows1252(const QString& text, QByteArray& bytes)
     return converted && inLeft == 0;
 }
 
+qint64 deviceWrite(QIODevice& file, const char* data, qint64 size)
+{
+    return file.write(data, size);
+}
+
+Writer writeBytes = deviceWrite;
+
 QString writeLines(const QString& name, const QStringList& lines)
 {
     const QFileInfo info(name);
@@ -92,8 +99,22 @@ QString writeLines(const QString& name, const QStringList& lines)
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    // A failed write makes commit() fail and leaves the old file as it was.
-    file.write(bytes);
+    // A short write sets no error, and commit() would then put a truncated file in place of
+    // the old one: the rest is written again until all is taken or nothing more is, and a
+    // file not taken whole is dropped, so the old one stays as it was.
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const qint64 written = writeBytes(file, data, left);
+        if (written <= 0) {
+            const QString reason = file.error() == QFileDevice::NoError ? QStringLiteral("the file could not be written whole")
+                                                                        : file.errorString();
+            file.cancelWriting();
+            return reason;
+        }
+        data += written;
+        left -= written;
+    }
     if (!file.commit())
         return file.errorString();
     return {};

@@ -2,6 +2,7 @@
 // The isochore as a text file: five header lines, then "temperature (°C), pressure (MPa)"
 // per temperature step, in Windows-1252, written whole or not at all.
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
@@ -36,9 +37,16 @@ QStringList lines(double tmin, double tmax, double step, double V);
 // The text in Windows-1252; false when a character has no Windows-1252 form.
 bool toWindows1252(const QString& text, QByteArray& bytes);
 
+// How a piece of the file reaches the disk: returns the number of bytes taken, which on a
+// full disk can be fewer than given without any error being set, or -1. Tests put a writer
+// in its place that comes up short.
+using Writer = qint64 (*)(QIODevice& file, const char* data, qint64 size);
+qint64 deviceWrite(QIODevice& file, const char* data, qint64 size);
+extern Writer writeBytes;
+
 // Writes the lines, each ended by "\n", in Windows-1252 into the named file, replacing it
-// whole. Returns why it could not, or an empty text when the file is written. A name that
-// is a link or a folder is refused.
+// whole, or leaves any earlier file of that name untouched. Returns why it could not, or an
+// empty text when the file is written. A name that is a link or a folder is refused.
 QString writeLines(const QString& name, const QStringList& lines);
 
 // The whole export after check() passed: "<V>.txt" in the current directory; returns the

@@ -1,4 +1,4 @@
-#include "app/MenuBar1.h"
+#include "windows/common/MenuBar1.h"
 
 #include <QApplication>
 #include <QLineEdit>

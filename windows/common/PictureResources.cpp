@@ -1,4 +1,4 @@
-#include "PictureResources.h"
+#include "windows/common/PictureResources.h"
 
 namespace PictureResources {
 
