@@ -25,16 +25,23 @@ Matrix CriticalMatrix(const MoleFractions& x, double w, double T, double V)
 
 Matrix CriticalMatrix(const MoleFractions& x, double w, double T, double V, std::size_t row)
 {
-    Matrix M = SpinodalMatrix(x, w, T, V);
+    // One evaluation of the mixture serves the spinodal matrix and every derivative matrix.
+    const stability::MixtureState m = stability::evaluateMixture(x, w, T, V);
+    Matrix M = stability::spinodalMatrix(m);
     const std::size_t n = M.size();
     if (n == 0) return M;
     // The cofactors come from minors, never from an inverse: at the spinodal M is singular.
     const Matrix C = CofactorMatrix(M);
-    const std::vector<std::int64_t> s = stability::presentSpecies(x);
     std::vector<double> gradient(n, 0.0);
     // Position 0 is the molar volume; position p >= 1 the mole number of species s_p.
-    for (std::size_t p = 0; p < n; ++p)
-        gradient[p] = contract(DerivativeMatrix(p == 0 ? -1 : s[p], x, w, T, V), C);
+    Matrix D;
+    for (std::size_t p = 0; p < n; ++p) {
+        if (p == 0)
+            stability::volumeDerivativeMatrix(m, D);
+        else
+            stability::speciesDerivativeMatrix(m, p, D);
+        gradient[p] = contract(D, C);
+    }
     M[row < n ? row : n - 1] = gradient;
     return M;
 }

@@ -36,7 +36,7 @@ double F_ij(const MixtureState& m, std::size_t p, std::size_t q)
     const double V = m.V, B = m.B, A = m.A, sT = m.sqrtT, RT = m.RT;
     const double Ai = m.Ai[p], Bi = m.Bi[p], Aj = m.Ai[q], Bj = m.Bi[q];
     const double Aij = m.Aij[p][q], Bij = m.Bij[p][q];
-    const double L = std::log((V + B) / V);
+    const double L = m.L;
     const double bracket = (-Aij + (Bj * Ai + Bi * Aj) / B) + (A / B) * (Bij - (2 * Bi * Bj) / B);
     double r = (bracket * L) / (B * sT);                                    // attraction, through A/B
     r = r - (Bi * Aj) / (B * sT * (V + B));                                 // ... and through L
@@ -51,11 +51,10 @@ double F_ij(const MixtureState& m, std::size_t p, std::size_t q)
 
 } // namespace
 
-Matrix SpinodalMatrix(const MoleFractions& x, double w, double T, double V)
+Matrix stability::spinodalMatrix(const MixtureState& m)
 {
-    const MixtureState m = stability::evaluateMixture(x, w, T, V);
     const std::size_t n = m.size();
-    Matrix M = stability::zeroMatrix(n);
+    Matrix M = zeroMatrix(n);
     if (n == 0) return M;
     M[0][0] = F_VV(m);
     for (std::size_t p = 1; p < n; ++p) {
@@ -66,6 +65,11 @@ Matrix SpinodalMatrix(const MoleFractions& x, double w, double T, double V)
         for (std::size_t q = 1; q < n; ++q)
             M[p][q] = F_ij(m, p, q);
     return M;
+}
+
+Matrix SpinodalMatrix(const MoleFractions& x, double w, double T, double V)
+{
+    return stability::spinodalMatrix(stability::evaluateMixture(x, w, T, V));
 }
 
 } // namespace Globals

@@ -169,6 +169,43 @@ TEST_F(StabilityMatrices, CriticalMatrixLastRowIsTheGradientOfTheSpinodalDetermi
     }
 }
 
+// The critical matrix evaluates the mixture once for all its matrices; it is the spinodal matrix
+// with the chosen row replaced by the contraction of each derivative matrix, as formed on its
+// own, with the cofactors, to the last bit.
+TEST_F(StabilityMatrices, CriticalMatrixIsTheSpinodalMatrixWithTheGradientFromTheSeparateMatrices)
+{
+    std::vector<State> cases = states();
+    MoleFractions all{};
+    all[0] = 0.0125;
+    for (std::size_t i = 1; i < 15; ++i) all[i] = 0.9875 / 14;
+    cases.push_back({"fifteen species", all, 286, 142});
+    cases.push_back({"fifteen species on a large volume", all, 241, 1028});
+    for (const auto& s : cases) {
+        const double w = salinityOf(s.x);
+        const Matrix M = Globals::SpinodalMatrix(s.x, w, s.T, s.V);
+        const Matrix C = Globals::CofactorMatrix(M);
+        const std::size_t n = M.size();
+        std::vector<double> gradient(n, 0.0);
+        const std::vector<std::int64_t> present = [&] {
+            std::vector<std::int64_t> p;
+            for (std::int64_t i = 0; i < 15; ++i)
+                if (s.x[static_cast<std::size_t>(i)] > 0) p.push_back(i);
+            return p;
+        }();
+        for (std::size_t p = 0; p < n; ++p) {
+            const Matrix D = Globals::DerivativeMatrix(p == 0 ? -1 : present[p], s.x, w, s.T, s.V);
+            for (std::size_t k = 0; k < n; ++k)
+                for (std::size_t l = 0; l < n; ++l) gradient[p] = gradient[p] + D[k][l] * C[k][l];
+        }
+        for (std::size_t row = 0; row <= n + 1; ++row) {
+            Matrix expected = M;
+            expected[std::min(row, n - 1)] = gradient;
+            EXPECT_EQ(Globals::CriticalMatrix(s.x, w, s.T, s.V, row), expected) << s.name << " row " << row;
+        }
+        EXPECT_EQ(Globals::CriticalMatrix(s.x, w, s.T, s.V), Globals::CriticalMatrix(s.x, w, s.T, s.V, n - 1)) << s.name;
+    }
+}
+
 TEST_F(StabilityMatrices, MatricesLeaveTheMixtureTablesOfTheirOwnCall)
 {
     const auto& s = states()[3];
