@@ -20,6 +20,11 @@ std::vector<std::int64_t> presentSpecies(const MoleFractions& x);
 // An n x n matrix of zeros.
 Matrix zeroMatrix(std::size_t n);
 
+// The cofactor matrix of M (see CofactorMatrix) from one LU decomposition: O(N^3) operations
+// instead of N^2 minors of O(N^3) each, equal to the minors up to rounding, also where M is
+// singular.
+Matrix adjugateCofactors(const Matrix& M);
+
 // Everything the stability matrices need of the equation of state at one (x, w, T, V), with
 // the first and second composition derivatives at the present species (indexed by position
 // p = 0..N-1, p = 0 being the species whose mole number is held constant). Formed once, it
