@@ -1,8 +1,10 @@
 // Timing of the critical-point search and of the analysis table (250 molar volumes) for fluids
-// of two, three and six species, from the first guesses that the critical-point window computes.
-// The computations live in the stability library, without Qt.
+// of two, three, six and fifteen species, from the first guesses that the critical-point window
+// computes. The computations live in the stability library, without Qt.
+#include "app/Composition.h"
 #include "stability/Stability.h"
 #include "stability/CriticalSearch.h"
+#include "windows/common/NumberText.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,5 +68,73 @@ void AnalysisTable(benchmark::State& state)
         benchmark::DoNotOptimize(Critical::AnalysisTable(x, 0));
 }
 BENCHMARK(AnalysisTable)->Arg(2)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond);
+
+// The fifteen-species fluid: salt-free fractions of 1/14 for each of the fourteen species other
+// than NaCl, typed to 12 decimals so that they add up to exactly 1 (the first eight carry the
+// remainder), with the salt folded in at salinity w as the composition window folds it.
+MoleFractions fifteenSpecies(double w)
+{
+    Globals::MolecularMasses();
+    Composition::IntegerComposition n{};
+    const std::int64_t share = Globals::PrecisionFactor / 14;
+    const std::int64_t remainder = Globals::PrecisionFactor - 14 * share;
+    for (std::size_t k = 1; k < 15; ++k)
+        n[k] = share + (static_cast<std::int64_t>(k) <= remainder ? 1 : 0);
+    return Composition::FoldInNaCl(n, Globals::PrecisionFactor, w, Globals::MM[0], Globals::MM[1]).x;
+}
+
+// A fluid of the window benchmarks and its salinity.
+struct WindowFluid {
+    MoleFractions x{};
+    double w = 0;
+};
+
+WindowFluid windowFluid(std::int64_t which)
+{
+    Globals::initialise();
+    Globals::MolecularMasses();
+    WindowFluid f;
+    switch (which) {
+    case 2:   // H2S-C3H8, whose critical point lies at 365.41 K and 181.60 cm3/mol
+        f.x[Globals::index(Species::H2S)] = 0.5;
+        f.x[Globals::index(Species::C3H8)] = 0.5;
+        break;
+    case 99:
+        f.w = 99;
+        f.x = fifteenSpecies(f.w);
+        break;
+    default:
+        f.w = 5;
+        f.x = fifteenSpecies(f.w);
+        break;
+    }
+    return f;
+}
+
+// The search as the critical-point window runs it: from the two first guesses it shows (the
+// pseudo-critical molar volume and the one halfway to the co-volume, written as text).
+void CriticalPointSearchFromWindowGuesses(benchmark::State& state)
+{
+    const WindowFluid f = windowFluid(state.range(0));
+    const Globals::PseudoCritical pc = Globals::PseudoCriticalConditions(f.x, f.w);
+    const double V1 = numberValue(numberText(pc.V)), V2 = numberValue(numberText(pc.V2));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Critical::CriticalPointSearch(f.x, f.w, V1, V2));
+    const Critical::CriticalPoint point = Critical::CriticalPointSearch(f.x, f.w, V1, V2);
+    state.counters["found"] = point.found;
+    state.counters["T"] = point.T;
+    state.counters["V"] = point.V;
+}
+// 2: H2S-C3H8; 15: the fifteen-species fluid at salinity 5.
+BENCHMARK(CriticalPointSearchFromWindowGuesses)->Arg(2)->Arg(15)->Unit(benchmark::kMillisecond);
+
+// The analysis table of the fifteen-species fluid at salinity 5 (15) and 99 (99).
+void AnalysisTableFifteenSpecies(benchmark::State& state)
+{
+    const WindowFluid f = windowFluid(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Critical::AnalysisTable(f.x, f.w));
+}
+BENCHMARK(AnalysisTableFifteenSpecies)->Arg(15)->Arg(99)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -73,19 +73,6 @@ double dAdn(std::int64_t i, const MoleFractions& x, double w, double T)
     if (!detail::validSpecies(i)) return 0;
     const auto ii = static_cast<std::size_t>(i);
 
-    // Steps 1 and 2.
-    const double t = T - detail::Celsius;
-    const double E = std::exp(-0.00982646 * t);
-    std::array<double, 15> c{};
-    const double k = detail::k();
-    for (std::size_t m = 0; m < 15; ++m)
-        c[m] = (((detail::R2 * Tcrit[m]) * Tcrit[m]) * std::sqrt(Tcrit[m])) / ((Pcrit[m] * 9) * k);
-    c[1] = a0(w, T);
-    c[0] = c[1];
-    c[2] = 4660950;
-    c[3] = 3124440 - 2400 * t;
-    c[4] = 1634250 - 5000 * t;
-
     // Step 3.
     double S = 0;
     for (std::size_t j = 0; j < 15; ++j)
@@ -93,21 +80,31 @@ double dAdn(std::int64_t i, const MoleFractions& x, double w, double T)
     if (i != 0 && i != 1) return S;
 
     // Step 4: the salinity part.
+    const double t = T - detail::Celsius;
+    const double E = std::exp(-0.00982646 * t);
     const double K = ((-8.05658 * E) * 101325) * dwdn(i, x);
     double W = ((2 * x[0]) * x[1]) * K + ((x[1] * x[1]) * K + (x[0] * x[0]) * K);
 
     // Step 5: the salinity derivatives of the cross parameters of NaCl and H2O with the gases.
-    // da0dn is 0, so these terms are 0; they are added only where d is not 0, so that an a0
-    // of 0 or infinity cannot turn them into NaN (0/0, 0 x Inf).
-    for (std::size_t m = 2; m < 15; ++m) {
-        if (!(c[m] > 0 && x[m] > 0)) continue;
-        if (x[0] > 0) {
-            const double d = da0dn(i, x, w, T);
-            if (d != 0) W = W + ((2 * x[0]) * x[m]) * ((c[m] * d) / (2 * std::sqrt(c[m] * c[0])));
-        }
-        if (x[1] > 0) {
-            const double d = da0dn(i, x, w, T);
-            if (d != 0) W = W + ((2 * x[1]) * x[m]) * ((c[m] * d) / (2 * std::sqrt(c[m] * c[1])));
+    // da0dn is 0, so these terms are 0 and the cross values (steps 1 and 2) are not even formed.
+    // Were it not 0, the terms would be added only where the cross values are positive, so that
+    // an a0 of 0 or infinity could not turn them into NaN (0/0, 0 x Inf).
+    const double d = da0dn(i, x, w, T);
+    if (d != 0) {
+        // Steps 1 and 2: the cross values.
+        std::array<double, 15> c{};
+        const double k = detail::k();
+        for (std::size_t m = 0; m < 15; ++m)
+            c[m] = (((detail::R2 * Tcrit[m]) * Tcrit[m]) * std::sqrt(Tcrit[m])) / ((Pcrit[m] * 9) * k);
+        c[1] = a0(w, T);
+        c[0] = c[1];
+        c[2] = 4660950;
+        c[3] = 3124440 - 2400 * t;
+        c[4] = 1634250 - 5000 * t;
+        for (std::size_t m = 2; m < 15; ++m) {
+            if (!(c[m] > 0 && x[m] > 0)) continue;
+            if (x[0] > 0) W = W + ((2 * x[0]) * x[m]) * ((c[m] * d) / (2 * std::sqrt(c[m] * c[0])));
+            if (x[1] > 0) W = W + ((2 * x[1]) * x[m]) * ((c[m] * d) / (2 * std::sqrt(c[m] * c[1])));
         }
     }
 

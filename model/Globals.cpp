@@ -28,6 +28,21 @@ constexpr std::array<SpeciesRecord, 15> SpeciesTable = {{
     {134.6, 425.12, 3.796, 255, 0.2002, 58.123},                 // 14 nC4H10
 }};
 
+// One column of the species table as a per-species array.
+constexpr SpeciesArray column(double SpeciesRecord::*field)
+{
+    SpeciesArray c{};
+    for (std::size_t i = 0; i < 15; ++i) c[i] = SpeciesTable[i].*field;
+    return c;
+}
+
+constexpr SpeciesArray TtripTable = column(&SpeciesRecord::Ttrip);
+constexpr SpeciesArray TcritTable = column(&SpeciesRecord::Tcrit);
+constexpr SpeciesArray PcritTable = column(&SpeciesRecord::Pcrit);
+constexpr SpeciesArray VcritTable = column(&SpeciesRecord::Vcrit);
+constexpr SpeciesArray AcentricTable = column(&SpeciesRecord::Acentric);
+constexpr SpeciesArray MMTable = column(&SpeciesRecord::MM);
+
 } // namespace
 
 void initialise()
@@ -59,16 +74,13 @@ void initialise()
 
 void CriticalValues()
 {
-    for (std::size_t i = 0; i < 15; ++i) Ttrip[i] = SpeciesTable[i].Ttrip;
-    for (std::size_t i = 0; i < 15; ++i) Tcrit[i] = SpeciesTable[i].Tcrit;
-    for (std::size_t i = 0; i < 15; ++i) Pcrit[i] = SpeciesTable[i].Pcrit;
-    for (std::size_t i = 0; i < 15; ++i) Vcrit[i] = SpeciesTable[i].Vcrit;
-    for (std::size_t i = 0; i < 15; ++i) Acentric[i] = SpeciesTable[i].Acentric;
+    Ttrip = TtripTable;
+    Tcrit = TcritTable;
+    Pcrit = PcritTable;
+    Vcrit = VcritTable;
+    Acentric = AcentricTable;
 }
 
-void MolecularMasses()
-{
-    for (std::size_t i = 0; i < 15; ++i) MM[i] = SpeciesTable[i].MM;
-}
+void MolecularMasses() { MM = MMTable; }
 
 } // namespace Globals

@@ -1,4 +1,5 @@
 // Mixing rules for a and b, the solvent attraction a0 and dA/dT.
+#include <algorithm>
 #include <cmath>
 
 #include "model/Internal.h"
@@ -44,18 +45,53 @@ double a0(double w, double T)
     return 101325 * std::exp(((p0 + p1 * w) + (p2 * w) * w) + ((p3 * w) * w) * w);
 }
 
+namespace {
+
+// The part of the pair table that depends on neither T nor w: the Redlich-Kwong self terms of
+// H2S .. nC4H10 and the geometric means among them and with CO2's constant cross value. Formed
+// once with the very operations of the full table (steps 1, 2, 5 to 7 below), so that copying
+// it gives the same entries to the last bit.
+struct ConstantPairs {
+    std::array<std::array<double, 15>, 15> a{};
+    std::array<double, 15> aCross{};   // cross values, clamped; entries 0, 1, 3, 4 not used
+};
+
+const ConstantPairs& constantPairs()
+{
+    static const ConstantPairs pairs = [] {
+        ConstantPairs c;
+        CriticalValues();
+        for (std::size_t i = 0; i < 15; ++i) {
+            c.a[i][i] = aRK(Tcrit[i], Pcrit[i]);
+            c.aCross[i] = c.a[i][i];
+        }
+        c.aCross[2] = 4660950;
+        for (double& v : c.aCross)
+            if (v < 0) v = 0;
+        for (std::size_t i = 0; i < 15; ++i)
+            for (std::size_t j = 0; j < 15; ++j)
+                if (i != j) c.a[i][j] = std::sqrt(c.aCross[i] * c.aCross[j]);
+        for (auto& row : c.a)
+            for (double& v : row)
+                if (v < 0) v = 0;
+        return c;
+    }();
+    return pairs;
+}
+
+} // namespace
+
 double aMixture(const MoleFractions& x, double w, double T)
 {
     // Step 1.
     const double t = T - detail::Celsius;
     CriticalValues();
-    std::array<double, 15> aCross{};
 
-    // Step 2: Redlich-Kwong self terms.
-    for (std::size_t i = 0; i < 15; ++i) {
-        a[i][i] = aRK(Tcrit[i], Pcrit[i]);
-        aCross[i] = a[i][i];
-    }
+    // Step 2: Redlich-Kwong self terms, and every pair that depends on neither T nor w
+    // (rows and columns 0, 1, 3 and 4 and the CO2 self term are all formed again below).
+    const ConstantPairs& constant = constantPairs();
+    a = constant.a;
+    std::array<double, 15> aCross = constant.aCross;
 
     // Step 3: the H2O-NaCl term.
     const double E = std::exp(-0.00982646 * t);
@@ -79,31 +115,50 @@ double aMixture(const MoleFractions& x, double w, double T)
     for (double& c : aCross)
         if (c < 0) c = 0;
 
-    // Step 7: geometric means, then clamp every entry.
-    for (std::size_t i = 0; i < 15; ++i)
+    // Step 7: geometric means of the pairs with a cross value that depends on T or w (the
+    // product is the same either way round, so each pair is formed once; NaCl and H2O share
+    // their cross value, so their rows agree beyond the H2O-NaCl pair), then clamp every
+    // entry. A square root is never below 0 and the constant pairs are clamped already, so
+    // only the self terms formed above can be negative.
+    for (const std::size_t i : {std::size_t{0}, std::size_t{3}, std::size_t{4}})
         for (std::size_t j = 0; j < 15; ++j)
-            if (i != j) a[i][j] = std::sqrt(aCross[i] * aCross[j]);
-    for (auto& row : a)
-        for (double& v : row)
-            if (v < 0) v = 0;
+            if (i != j) {
+                a[i][j] = std::sqrt(aCross[i] * aCross[j]);
+                a[j][i] = a[i][j];
+            }
+    for (std::size_t j = 2; j < 15; ++j) {
+        a[1][j] = a[0][j];
+        a[j][1] = a[1][j];
+    }
+    for (std::size_t i = 0; i < 5; ++i)
+        if (a[i][i] < 0) a[i][i] = 0;
 
     // Step 8: the H2O-NaCl pairs hold the H2O-NaCl term.
     a[0][1] = a[0][0];
     a[1][0] = a[1][1];
 
     // Step 9: the association term on the CO2 pairs with H2O and with NaCl.
-    a[1][2] = a[1][2] + assocTerm(T);
+    const double assoc = assocTerm(T);
+    a[1][2] = a[1][2] + assoc;
     a[2][1] = a[1][2];
-    a[0][2] = a[0][2] + assocTerm(T);
+    a[0][2] = a[0][2] + assoc;
     a[2][0] = a[0][2];
 
     // Mend: at T <= 0 (or T not a number) the equation of state has no a.
     if (!(T > 0)) return std::nan("");
 
-    // Step 10: the sum over the pairs of non-zero weight (Inf x 0 would make NaN of it).
-    double sum = 0;
+    // Step 10: the sum over the pairs of non-zero weight (Inf x 0 would make NaN of it), in
+    // species order. A species with x_i = 0 gives every pair with it a weight of 0 as long as
+    // no fraction is infinite or not a number, so then only the others are visited.
+    std::array<std::size_t, 15> species{};
+    std::size_t count = 0;
+    const bool finite = std::all_of(x.begin(), x.end(), [](double v) { return std::isfinite(v); });
     for (std::size_t i = 0; i < 15; ++i)
-        for (std::size_t j = 0; j < 15; ++j) {
+        if (!finite || x[i] != 0) species[count++] = i;
+    double sum = 0;
+    for (std::size_t p = 0; p < count; ++p)
+        for (std::size_t q = 0; q < count; ++q) {
+            const std::size_t i = species[p], j = species[q];
             const double weight = x[j] * x[i];
             if (weight == 0) continue;
             sum = sum + a[i][j] * weight;
@@ -114,8 +169,14 @@ double aMixture(const MoleFractions& x, double w, double T)
 double bMixture(const MoleFractions& x, double w)
 {
     CriticalValues();
-    for (std::size_t i = 2; i < 15; ++i)
-        b[i] = (Tcrit[i] * (detail::k() * 8.314472)) / (3 * Pcrit[i]);
+    // The co-volumes of the gases depend on their critical constants alone: formed once.
+    static const SpeciesArray gases = [] {
+        SpeciesArray g{};
+        for (std::size_t i = 2; i < 15; ++i)
+            g[i] = (Tcrit[i] * (detail::k() * 8.314472)) / (3 * Pcrit[i]);
+        return g;
+    }();
+    b = gases;
     b[0] = 14.6 - 0.04420283 * w;
     b[1] = b[0];
     double sum = 0;

@@ -7,6 +7,8 @@ namespace Globals {
 
 namespace {
 
+constexpr std::size_t DirectCofactorsUpToOrder = 4;
+
 // Jacobi's formula: d det M = sum over (k, l) of C(k, l) dM(k, l), C the cofactors of M.
 double contract(const Matrix& D, const Matrix& C)
 {
@@ -25,16 +27,25 @@ Matrix CriticalMatrix(const MoleFractions& x, double w, double T, double V)
 
 Matrix CriticalMatrix(const MoleFractions& x, double w, double T, double V, std::size_t row)
 {
-    Matrix M = SpinodalMatrix(x, w, T, V);
+    // One evaluation of the mixture serves the spinodal matrix and every derivative matrix.
+    const stability::MixtureState m = stability::evaluateMixture(x, w, T, V);
+    Matrix M = stability::spinodalMatrix(m);
     const std::size_t n = M.size();
     if (n == 0) return M;
-    // The cofactors come from minors, never from an inverse: at the spinodal M is singular.
-    const Matrix C = CofactorMatrix(M);
-    const std::vector<std::int64_t> s = stability::presentSpecies(x);
+    // The cofactors never come from an inverse: at the spinodal M is singular. Up to order 4
+    // the minors cost no more than one decomposition and are kept; beyond, the adjugate spares
+    // the N^2 minors of O(N^3) each (for fifteen species 225 of order 14).
+    const Matrix C = n <= DirectCofactorsUpToOrder ? CofactorMatrix(M) : stability::adjugateCofactors(M);
     std::vector<double> gradient(n, 0.0);
     // Position 0 is the molar volume; position p >= 1 the mole number of species s_p.
-    for (std::size_t p = 0; p < n; ++p)
-        gradient[p] = contract(DerivativeMatrix(p == 0 ? -1 : s[p], x, w, T, V), C);
+    Matrix D;
+    for (std::size_t p = 0; p < n; ++p) {
+        if (p == 0)
+            stability::volumeDerivativeMatrix(m, D);
+        else
+            stability::speciesDerivativeMatrix(m, p, D);
+        gradient[p] = contract(D, C);
+    }
     M[row < n ? row : n - 1] = gradient;
     return M;
 }

@@ -73,7 +73,7 @@ double F_ijk(const MixtureState& m, std::size_t p, std::size_t q, std::size_t r)
     const double c2 = (S_ABB / (sT * B) + (A * S_BB) / (sT * B)) - (3 * A * P_B) / (sT * B2);
     const double c3 = -(2 * A * P_B) / (sT * B);
 
-    const double L = std::log(VB / V);
+    const double L = m.L;
     double f = ((L * c0 + c1 / VB) + c2 / (VB * VB)) + c3 / (VB * VB * VB);
     f = f + (RT * ((Bij + Bik) + Bjk)) / VmB;                                // repulsion
     f = f + (RT * ((Bi * Bj + Bi * Bk) + Bj * Bk)) / (VmB * VmB);
@@ -89,36 +89,47 @@ double F_ijk(const MixtureState& m, std::size_t p, std::size_t q, std::size_t r)
 
 } // namespace
 
-Matrix DerivativeMatrix(std::int64_t k, const MoleFractions& x, double w, double T, double V)
+void stability::volumeDerivativeMatrix(const MixtureState& m, Matrix& D)
 {
-    const MixtureState m = stability::evaluateMixture(x, w, T, V);
     const std::size_t n = m.size();
-    Matrix D = stability::zeroMatrix(n);
-    if (n == 0) return D;
-
-    if (k == -1) {
-        D[0][0] = F_VVV(m);
-        for (std::size_t p = 1; p < n; ++p) {
-            D[0][p] = F_VVi(m, p);
-            D[p][0] = D[0][p];
-            for (std::size_t q = 1; q < n; ++q) D[p][q] = F_Vij(m, p, q);
-        }
-        return D;
+    D.resize(n);
+    for (auto& row : D) row.resize(n);
+    if (n == 0) return;
+    D[0][0] = F_VVV(m);
+    for (std::size_t p = 1; p < n; ++p) {
+        D[0][p] = F_VVi(m, p);
+        D[p][0] = D[0][p];
+        for (std::size_t q = 1; q < n; ++q) D[p][q] = F_Vij(m, p, q);
     }
+}
 
-    // The matrix is formed over the present species only: an absent species, or an index
-    // outside 0..14, gives the zero matrix.
-    std::size_t r = n;
-    for (std::size_t p = 0; p < n; ++p)
-        if (m.s[p] == k) r = p;
-    if (r == n) return D;
-
+void stability::speciesDerivativeMatrix(const MixtureState& m, std::size_t r, Matrix& D)
+{
+    const std::size_t n = m.size();
+    D.resize(n);
+    for (auto& row : D) row.resize(n);
+    if (n == 0) return;
     D[0][0] = F_VVi(m, r);
     for (std::size_t p = 1; p < n; ++p) {
         D[0][p] = F_Vij(m, r, p);
         D[p][0] = D[0][p];
         for (std::size_t q = 1; q < n; ++q) D[p][q] = F_ijk(m, r, p, q);
     }
+}
+
+Matrix DerivativeMatrix(std::int64_t k, const MoleFractions& x, double w, double T, double V)
+{
+    const MixtureState m = stability::evaluateMixture(x, w, T, V);
+    const std::size_t n = m.size();
+    Matrix D = stability::zeroMatrix(n);
+    if (k == -1) {
+        stability::volumeDerivativeMatrix(m, D);
+        return D;
+    }
+    // The matrix is formed over the present species only: an absent species, or an index
+    // outside 0..14, gives the zero matrix.
+    for (std::size_t r = 0; r < n; ++r)
+        if (m.s[r] == k) stability::speciesDerivativeMatrix(m, r, D);
     return D;
 }
 

@@ -26,18 +26,19 @@ MixtureState evaluateMixture(const MoleFractions& x, double w, double T, double 
     m.B = bMixture(x, w);
     m.sqrtT = std::sqrt(T);
     m.RT = R * T;
-    m.s = presentSpecies(x);
-    const std::size_t n = m.size();
-    m.Ai.resize(n);
-    m.Bi.resize(n);
-    m.Aij = zeroMatrix(n);
-    m.Bij = zeroMatrix(n);
-    for (std::size_t p = 0; p < n; ++p) {
+    m.L = std::log((V + m.B) / V);
+    for (std::int64_t i = 0; i < 15; ++i)
+        if (x[static_cast<std::size_t>(i)] > 0) m.s[m.n++] = i;
+    // The second derivatives are symmetric, each pair formed once; only the NaCl-H2O pair of
+    // A_ij sums its salinity terms in the order of its indices, so it is formed both ways.
+    for (std::size_t p = 0; p < m.n; ++p) {
         m.Ai[p] = dAdn(m.s[p], x, w, T);
         m.Bi[p] = dBdn(m.s[p], x);
-        for (std::size_t q = 0; q < n; ++q) {
+        for (std::size_t q = p; q < m.n; ++q) {
             m.Aij[p][q] = dAdn2(m.s[p], m.s[q], x, w, T);
             m.Bij[p][q] = dBdn2(m.s[p], m.s[q], x);
+            m.Aij[q][p] = m.s[p] == 0 && m.s[q] == 1 ? dAdn2(m.s[q], m.s[p], x, w, T) : m.Aij[p][q];
+            m.Bij[q][p] = m.Bij[p][q];
         }
     }
     return m;

@@ -74,7 +74,9 @@ Matrix CofactorMatrix(const Matrix& M);
 // The spinodal matrix with its last row replaced by the gradient of its determinant with
 // respect to V and the mole numbers of s_1..s_(N-1) (Jacobi's formula: cofactors times
 // derivative matrices). Its determinant vanishes, together with the spinodal's, at a critical
-// point. Empty matrix when no species is present.
+// point. Empty matrix when no species is present. The cofactors are those of CofactorMatrix up
+// to order 4; beyond, they come from one LU decomposition and agree with the minors up to
+// rounding. One evaluation of the mixture serves all its matrices.
 Matrix CriticalMatrix(const MoleFractions& x, double w, double T, double V);
 // The same with row `row` replaced instead of the last (CriticalMatrixLastRow, or a row beyond
 // the matrix, replaces the last). On the spinodal its determinant is, up to a non-zero factor,

@@ -1,6 +1,7 @@
 // Internal helpers of the stability mathematics (not part of the public API).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -19,21 +20,37 @@ std::vector<std::int64_t> presentSpecies(const MoleFractions& x);
 // An n x n matrix of zeros.
 Matrix zeroMatrix(std::size_t n);
 
+// The cofactor matrix of M (see CofactorMatrix) from one LU decomposition: O(N^3) operations
+// instead of N^2 minors of O(N^3) each, equal to the minors up to rounding, also where M is
+// singular.
+Matrix adjugateCofactors(const Matrix& M);
+
 // Everything the stability matrices need of the equation of state at one (x, w, T, V), with
 // the first and second composition derivatives at the present species (indexed by position
-// p = 0..N-1, p = 0 being the species whose mole number is held constant).
+// p = 0..N-1, p = 0 being the species whose mole number is held constant). Formed once, it
+// serves the spinodal matrix and all derivative matrices at the same state.
 struct MixtureState {
     const MoleFractions* x = nullptr;
     double w = 0, T = 0, V = 0;
     double A = 0, B = 0, sqrtT = 0, RT = 0;
-    std::vector<std::int64_t> s;        // species index of position p
-    std::vector<double> Ai, Bi;         // A_i, B_i
-    Matrix Aij, Bij;                    // A_ij, B_ij
-    std::size_t size() const { return s.size(); }
+    double L = 0;                                   // ln((V + B)/V)
+    std::size_t n = 0;                              // number of present species N
+    std::array<std::int64_t, 15> s{};               // species index of position p
+    // A_i, B_i, A_ij, B_ij; only the first N (N x N) entries are formed and read.
+    std::array<double, 15> Ai, Bi;
+    std::array<std::array<double, 15>, 15> Aij, Bij;
+    std::size_t size() const { return n; }
 };
 
 // Calls aMixture and then bMixture (which refill Globals::a, Globals::b and the species
 // tables that the derivatives read) before any composition derivative.
 MixtureState evaluateMixture(const MoleFractions& x, double w, double T, double V);
+
+// The spinodal matrix at the state m (see SpinodalMatrix).
+Matrix spinodalMatrix(const MixtureState& m);
+// The derivative matrix at the state m with respect to V, and with respect to the mole number
+// of the species at position r (see DerivativeMatrix), written into D (resized to N x N).
+void volumeDerivativeMatrix(const MixtureState& m, Matrix& D);
+void speciesDerivativeMatrix(const MixtureState& m, std::size_t r, Matrix& D);
 
 } // namespace Globals::stability

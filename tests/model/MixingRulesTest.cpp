@@ -1,4 +1,7 @@
 // Mixing rules for a and b, a0 and dA/dT.
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <random>
 
 #include "ModelTestSupport.h"
@@ -236,6 +239,76 @@ TEST_F(MixingRules, FiniteResultsEqualTheFullSumOverAllPairs)
         ASSERT_TRUE(std::isfinite(got));
         ASSERT_EQ(got, fullSum(x));
     }
+}
+
+// The pair table as the mixing rule defines it, every entry formed on its own: self terms,
+// clamped cross values, a geometric mean for every ordered pair, the clamp of every entry, the
+// H2O-NaCl term and the association term. The model forms only what depends on T and w.
+using PairTable = std::array<std::array<double, 15>, 15>;
+
+PairTable directPairTable(double w, double T)
+{
+    const double t = T - 273.15, k = std::pow(2.0, 0.3333333333333333) - 1.0, R2 = 69.130444638784;
+    PairTable a{};
+    std::array<double, 15> c{};
+    for (std::size_t i = 0; i < 15; ++i)
+        c[i] = a[i][i] = (((R2 * Globals::Tcrit[i]) * Globals::Tcrit[i]) * std::sqrt(Globals::Tcrit[i])) / ((9 * Globals::Pcrit[i]) * k);
+    const double E = std::exp(-0.00982646 * t);
+    a[0][0] = a[1][1] = ((111.3057 + 50.70033 * E) + (-8.05658 * E) * w) * 101325;
+    a[2][2] = ((73030000 - 71400 * t) + (21.57 * t) * t) * 0.101325;
+    a[3][3] = 3124440 - 2400 * t;
+    a[4][4] = 1634250 - 5000 * t;
+    c[0] = c[1] = Globals::a0(w, T);
+    c[2] = 4660950;
+    c[3] = a[3][3];
+    c[4] = a[4][4];
+    for (double& v : c)
+        if (v < 0) v = 0;
+    for (std::size_t i = 0; i < 15; ++i)
+        for (std::size_t j = 0; j < 15; ++j)
+            if (i != j) a[i][j] = std::sqrt(c[i] * c[j]);
+    for (auto& row : a)
+        for (double& v : row)
+            if (v < 0) v = 0;
+    a[0][1] = a[0][0];
+    a[1][0] = a[1][1];
+    const double K = std::exp(((5953 / T - 11.071) - 2746000 / (T * T)) + 464600000 / ((T * T) * T));
+    const double assoc = ((((R2 * T) * T) * std::sqrt(T)) * (K / 0.101325)) / 2;
+    a[2][1] = a[1][2] = a[1][2] + assoc;
+    a[2][0] = a[0][2] = a[0][2] + assoc;
+    return a;
+}
+
+bool sameBits(double u, double v) { return (std::isnan(u) && std::isnan(v)) || std::bit_cast<std::uint64_t>(u) == std::bit_cast<std::uint64_t>(v); }
+
+// Every entry of the table, whatever a reader or a test wrote into it before, holds the value of
+// the direct evaluation to the last bit: in range, with clamped cross values and self terms
+// (hot CH4 and N2, salinities that make the H2O-NaCl term negative), at T <= 0 and for NaN.
+TEST_F(MixingRules, EveryEntryOfTheTableEqualsTheDirectEvaluationToTheLastBit)
+{
+    const double nan = std::nan("");
+    const MoleFractions compositions[] = {pure(Species::CO2), fluid({{Species::H2S, 0.5}, {Species::C3H8, 0.5}}), allSpecies(),
+                                          fluid({{Species::H2O, 0.5}, {Species::CO2, nan}, {Species::N2, 0.5}})};
+    for (const double w : {0.0, 5.0, 99.0, 400.0, -20.0, nan})
+        for (const double T : {-5.0, 0.0, 60.0, 273.15, 647.3, 2000.0, 1e6, nan}) {
+            for (auto& row : Globals::a) row.fill(123);   // a reader's leftovers
+            for (const auto& x : compositions) {
+                Globals::aMixture(x, w, T);
+                const PairTable direct = directPairTable(w, T);
+                for (std::size_t i = 0; i < 15; ++i)
+                    for (std::size_t j = 0; j < 15; ++j)
+                        ASSERT_TRUE(sameBits(Globals::a[i][j], direct[i][j])) << w << ' ' << T << ' ' << i << ' ' << j;
+            }
+        }
+}
+
+// The sum skips the species of fraction 0 only where that skips exactly the pairs of weight 0:
+// with an infinite or NaN fraction elsewhere, Inf x 0 = NaN still reaches the result.
+TEST_F(MixingRules, SumOverThePresentSpeciesKeepsNotANumber)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(std::isnan(Globals::aMixture(fluid({{Species::H2O, 0.5}, {Species::CH4, inf}}), 0, 500)));
+    EXPECT_TRUE(std::isnan(Globals::aMixture(fluid({{Species::H2O, std::nan("")}}), 0, 500)));
 }
 
 } // namespace

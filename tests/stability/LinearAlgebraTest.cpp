@@ -3,6 +3,7 @@
 #include <random>
 
 #include "StabilityTestSupport.h"
+#include "stability/StabilityInternal.h"
 
 using namespace stability_test;
 using Globals::Matrix;
@@ -149,4 +150,84 @@ TEST_F(LinearAlgebra, CofactorsTimesTheMatrixGiveTheDeterminant)
     EXPECT_EQ(Globals::CofactorMatrix({{2, 0, 1}, {1, 3, 2}, {1, 1, 1}}), (Matrix{{1, 1, -2}, {1, 1, -2}, {-3, -3, 6}}));
     EXPECT_EQ(Globals::CofactorMatrix({{7}}), (Matrix{{1}}));
     EXPECT_TRUE(Globals::CofactorMatrix({}).empty());
+}
+
+namespace {
+
+double largestMagnitude(const Matrix& A)
+{
+    double m = 0;
+    for (const auto& row : A)
+        for (double v : row) m = std::max(m, std::fabs(v));
+    return m;
+}
+
+// The largest difference of two matrices of one order, relative to the largest entry of the first.
+double normwiseDifference(const Matrix& A, const Matrix& B)
+{
+    double d = 0;
+    for (std::size_t i = 0; i < A.size(); ++i)
+        for (std::size_t j = 0; j < A.size(); ++j) d = std::max(d, std::fabs(A[i][j] - B[i][j]));
+    return d / largestMagnitude(A);
+}
+
+} // namespace
+
+// The cofactors from one decomposition equal the minors up to rounding, where the matrix is
+// regular and where it is singular (as the spinodal matrix is on the spinodal): of rank N - 1,
+// with a zero leading element and a zero pivot on the way, and for the spinodal matrix of
+// fifteen species at its spinodal temperature. Where the rank is N - 2 every cofactor vanishes.
+TEST_F(LinearAlgebra, CofactorsFromOneDecompositionEqualTheMinors)
+{
+    std::mt19937_64 rng(23);
+    std::uniform_real_distribution<double> u(-3, 3);
+    std::vector<Matrix> ms = {{{0, 2, 1}, {3, 4, 1}, {1, 1, 5}},                        // zero leading element
+                              {{1, 2, 3}, {2, 4, 7}, {1, 1, 1}},                        // zero second pivot
+                              {{4, 1, 2, 0, 1}, {1, 3, 0, 1, 2}, {2, 0, 5, 1, 0}, {0, 1, 1, 4, 1}, {1, 2, 0, 1, 3}}};
+    for (std::size_t n : {1u, 2u, 5u, 9u, 15u}) {
+        Matrix A(n, std::vector<double>(n));
+        for (auto& row : A)
+            for (double& v : row) v = u(rng);
+        ms.push_back(A);
+        if (n < 2) continue;
+        for (std::size_t j = 0; j < n; ++j) A[n / 2][j] = 0.25 * A[0][j] - 1.5 * A[n - 1][j];   // rank N - 1
+        ms.push_back(A);
+    }
+    Globals::MolecularMasses();
+    MoleFractions all{};
+    all[0] = 0.0125;
+    for (std::size_t i = 1; i < 15; ++i) all[i] = 0.9875 / 14;
+    for (const double V : {40.0, 142.0, 1028.0}) {
+        const double T = Globals::SpinodalTemperature(all, 5, V, Globals::CriticalPointGuesses);
+        ASSERT_GT(T, 0) << V;
+        ms.push_back(Globals::SpinodalMatrix(all, 5, T, V));
+    }
+    for (const auto& M : ms) {
+        const Matrix minors = Globals::CofactorMatrix(M);
+        const Matrix C = Globals::stability::adjugateCofactors(M);
+        ASSERT_EQ(C.size(), M.size());
+        EXPECT_LT(normwiseDifference(minors, C), 1e-13) << M.size();
+        const double d = det(M);
+        const Matrix P = product(transpose(C), M);   // adj(M) M = det(M) I
+        const double scale = largestMagnitude(C) * largestMagnitude(M) * static_cast<double>(M.size());
+        for (std::size_t i = 0; i < M.size(); ++i)
+            for (std::size_t j = 0; j < M.size(); ++j) EXPECT_NEAR(P[i][j], i == j ? d : 0.0, 1e-13 * scale) << M.size();
+    }
+
+    Matrix rankTwoLess = {{1, 2, 3, 4, 5}, {2, 4, 6, 8, 10}, {1, 0, 1, 0, 1}, {3, 6, 9, 12, 15}, {0, 1, 1, 2, 3}};
+    for (const auto& row : Globals::stability::adjugateCofactors(rankTwoLess))
+        for (double c : row) EXPECT_EQ(c, 0);
+    EXPECT_EQ(Globals::stability::adjugateCofactors({{7}}), (Matrix{{1}}));
+    EXPECT_TRUE(Globals::stability::adjugateCofactors({}).empty());
+}
+
+// Cofactors of magnitude 1e-12 and less read exactly 0, as the minors' determinants do.
+TEST_F(LinearAlgebra, CofactorsFromOneDecompositionAreFlushedAsTheMinors)
+{
+    const Matrix M = {{1e-5, 0, 0, 0, 0}, {0, 1e-5, 0, 0, 0}, {0, 0, 1e-5, 0, 0}, {0, 0, 0, 2, 0}, {0, 0, 0, 0, 3}};
+    const Matrix C = Globals::stability::adjugateCofactors(M);
+    EXPECT_EQ(C, Globals::CofactorMatrix(M));
+    EXPECT_NEAR(C[0][0], 6e-10, 1e-24);          // 1e-10 x 6
+    EXPECT_EQ(C[3][3], 0);                       // 1e-15 x 3
+    EXPECT_EQ(C[4][4], 0);                       // 1e-15 x 2
 }

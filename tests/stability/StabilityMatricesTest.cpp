@@ -28,6 +28,17 @@ const std::vector<State>& states()
 
 double salinityOf(const MoleFractions& x) { return salinity<double>(x); }
 
+// The states above and one with every species present (the salt-free fractions equal).
+std::vector<State> statesWithFifteenSpecies()
+{
+    std::vector<State> s = states();
+    MoleFractions all{};
+    all[0] = 0.0125;
+    for (std::size_t i = 1; i < 15; ++i) all[i] = 0.9875 / 14;
+    s.push_back({"fifteen species", all, 286, 142});
+    return s;
+}
+
 } // namespace
 
 class StabilityMatrices : public StabilityTest {};
@@ -166,6 +177,87 @@ TEST_F(StabilityMatrices, CriticalMatrixLastRowIsTheGradientOfTheSpinodalDetermi
                 }
             EXPECT_LT(relDiff(K[n - 1][c], g, 1e-6 * scale), 1e-5) << s.name << " column " << c << ' ' << K[n - 1][c] << " vs " << g;
         }
+    }
+}
+
+// The block of the spinodal matrix is formed pair by pair, the quotients of (p, q) serving
+// (q, p); each entry still equals, to the last bit, its own sum of terms in the order of F_ij,
+// in which the two cross terms through L come in the order of the entry's indices.
+TEST_F(StabilityMatrices, SpinodalMatrixEntriesEqualTheirOwnSumOfTermsToTheLastBit)
+{
+    for (const auto& s : statesWithFifteenSpecies()) {
+        const double w = salinityOf(s.x), T = s.T, V = s.V;
+        const Matrix M = Globals::SpinodalMatrix(s.x, w, T, V);
+        const double A = Globals::aMixture(s.x, w, T), B = Globals::bMixture(s.x, w);
+        const double sT = std::sqrt(T), RT = R * T, L = std::log((V + B) / V);
+        std::vector<std::int64_t> present;
+        for (std::int64_t i = 0; i < 15; ++i)
+            if (s.x[static_cast<std::size_t>(i)] > 0) present.push_back(i);
+        for (std::size_t p = 1; p < present.size(); ++p)
+            for (std::size_t q = 1; q < present.size(); ++q) {
+                const std::int64_t i = present[p], j = present[q];
+                const double Ai = Globals::dAdn(i, s.x, w, T), Aj = Globals::dAdn(j, s.x, w, T);
+                const double Bi = Globals::dBdn(i, s.x), Bj = Globals::dBdn(j, s.x);
+                const double Aij = Globals::dAdn2(i, j, s.x, w, T), Bij = Globals::dBdn2(i, j, s.x);
+                const double bracket = (-Aij + (Bj * Ai + Bi * Aj) / B) + (A / B) * (Bij - (2 * Bi * Bj) / B);
+                double F = (bracket * L) / (B * sT);
+                F = F - (Bi * Aj) / (B * sT * (V + B));
+                F = F - (Bj * Ai) / (B * sT * (V + B));
+                F = F + (((2 * Bi * Bj) / B - Bij) * A) / (B * sT * (V + B));
+                F = F + (Bi * Bj * A) / (B * sT * ((V + B) * (V + B)));
+                F = F + (RT * (Bi + Bj)) / (V - B);
+                F = F + (RT * ((Bi * Bj) / (V - B) + Bij)) / (V - B);
+                if (i == j) F = F + RT / s.x[static_cast<std::size_t>(i)];
+                EXPECT_EQ(M[p][q], F) << s.name << ' ' << p << ' ' << q;
+            }
+    }
+}
+
+// The critical matrix evaluates the mixture once for all its matrices; it is the spinodal matrix
+// with the chosen row replaced by the contraction of each derivative matrix, as formed on its
+// own, with the cofactors from the minors. Up to order 4 it takes the minors themselves and
+// agrees to the last bit; beyond, its cofactors come from one decomposition, and each gradient
+// entry agrees within rounding on the scale of its terms, on and off the spinodal.
+TEST_F(StabilityMatrices, CriticalMatrixIsTheSpinodalMatrixWithTheGradientFromTheSeparateMatrices)
+{
+    std::vector<State> cases = statesWithFifteenSpecies();
+    const MoleFractions all = cases.back().x;
+    cases.push_back({"fifteen species on its spinodal", all, Globals::SpinodalTemperature(all, salinityOf(all), 1028, Globals::CriticalPointGuesses), 1028});
+    for (const auto& s : cases) {
+        const double w = salinityOf(s.x);
+        const Matrix M = Globals::SpinodalMatrix(s.x, w, s.T, s.V);
+        const Matrix C = Globals::CofactorMatrix(M);
+        const std::size_t n = M.size();
+        std::vector<double> gradient(n, 0.0), scale(n, 0.0);
+        const std::vector<std::int64_t> present = [&] {
+            std::vector<std::int64_t> p;
+            for (std::int64_t i = 0; i < 15; ++i)
+                if (s.x[static_cast<std::size_t>(i)] > 0) p.push_back(i);
+            return p;
+        }();
+        for (std::size_t p = 0; p < n; ++p) {
+            const Matrix D = Globals::DerivativeMatrix(p == 0 ? -1 : present[p], s.x, w, s.T, s.V);
+            for (std::size_t k = 0; k < n; ++k)
+                for (std::size_t l = 0; l < n; ++l) {
+                    gradient[p] = gradient[p] + D[k][l] * C[k][l];
+                    scale[p] = scale[p] + std::fabs(D[k][l] * C[k][l]);
+                }
+        }
+        for (std::size_t row = 0; row <= n + 1; ++row) {
+            const Matrix K = Globals::CriticalMatrix(s.x, w, s.T, s.V, row);
+            const std::size_t replaced = std::min(row, n - 1);
+            Matrix expected = M;
+            expected[replaced] = gradient;
+            if (n <= 4) {
+                EXPECT_EQ(K, expected) << s.name << " row " << row;
+                continue;
+            }
+            for (std::size_t p = 0; p < n; ++p) {
+                EXPECT_EQ(K[p == replaced ? (p + 1) % n : p], M[p == replaced ? (p + 1) % n : p]) << s.name;
+                EXPECT_NEAR(K[replaced][p], gradient[p], 1e-13 * scale[p]) << s.name << " row " << row << " column " << p;
+            }
+        }
+        EXPECT_EQ(Globals::CriticalMatrix(s.x, w, s.T, s.V), Globals::CriticalMatrix(s.x, w, s.T, s.V, n - 1)) << s.name;
     }
 }
 
