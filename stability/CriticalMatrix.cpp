@@ -5,9 +5,15 @@
 
 namespace Globals {
 
-namespace {
+Matrix stability::spinodalCofactors(const Matrix& M)
+{
+    // Up to order 4 the minors cost no more than one decomposition and are kept; beyond, the
+    // adjugate spares the N^2 minors of O(N^3) each (for fifteen species 225 of order 14).
+    constexpr std::size_t DirectCofactorsUpToOrder = 4;
+    return M.size() <= DirectCofactorsUpToOrder ? CofactorMatrix(M) : adjugateCofactors(M);
+}
 
-constexpr std::size_t DirectCofactorsUpToOrder = 4;
+namespace {
 
 // Jacobi's formula: d det M = sum over (k, l) of C(k, l) dM(k, l), C the cofactors of M.
 double contract(const Matrix& D, const Matrix& C)
@@ -32,10 +38,8 @@ Matrix CriticalMatrix(const MoleFractions& x, double w, double T, double V, std:
     Matrix M = stability::spinodalMatrix(m);
     const std::size_t n = M.size();
     if (n == 0) return M;
-    // The cofactors never come from an inverse: at the spinodal M is singular. Up to order 4
-    // the minors cost no more than one decomposition and are kept; beyond, the adjugate spares
-    // the N^2 minors of O(N^3) each (for fifteen species 225 of order 14).
-    const Matrix C = n <= DirectCofactorsUpToOrder ? CofactorMatrix(M) : stability::adjugateCofactors(M);
+    // The cofactors never come from an inverse: at the spinodal M is singular.
+    const Matrix C = stability::spinodalCofactors(M);
     std::vector<double> gradient(n, 0.0);
     // Position 0 is the molar volume; position p >= 1 the mole number of species s_p.
     Matrix D;

@@ -1,6 +1,7 @@
 #include "stability/CriticalSearch.h"
 
 #include "stability/Stability.h"
+#include "stability/StabilityInternal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,7 +122,7 @@ bool isSpinodalZero(const MoleFractions& x, double w, std::size_t row, const Sec
 // components are compared.
 std::vector<double> nullVectorWeights(const MoleFractions& x, double w, double T, double V)
 {
-    const Globals::Matrix C = Globals::CofactorMatrix(Globals::SpinodalMatrix(x, w, T, V));
+    const Globals::Matrix C = Globals::stability::spinodalCofactors(Globals::SpinodalMatrix(x, w, T, V));
     std::vector<double> scale;
     for (std::size_t i = 0; i < x.size(); ++i)
         if (x[i] > 0)
@@ -224,14 +225,14 @@ CriticalPoint CriticalPointSearch(const MoleFractions& x, double w, double V1, d
     // A false zero: the replaced row's variable takes no part in the spinodal's null vector
     // there. The search starts again from the first guesses with the row of the largest component
     // there replaced, kept for the rest of that search so that the function it follows stays
-    // continuous: once with the guess of the larger value as the current point, as before, then
-    // with the guess of the smaller one. Each row is tried once; a search that stops on a false
+    // continuous: once with the guess of the smaller value as the current point, then with the
+    // guess of the larger one, as before. Each row is tried once; a search that stops on a false
     // zero of its own row names the next. The passes of all searches count against one limit.
     std::vector<std::size_t> tried{lastRow(x), better};
     std::vector<std::size_t> rows{better};
     for (std::size_t next = 0; next < rows.size(); ++next) {
         row = rows[next];
-        for (const bool nearerFirst : {false, true}) {
+        for (const bool nearerFirst : {true, false}) {
             if (passesLeft <= 0)
                 return pointOf(x, w, s, false);
             s = start;

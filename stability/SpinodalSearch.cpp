@@ -14,6 +14,45 @@ double spinodalDeterminant(const MoleFractions& x, double w, double T, double V)
     return Det_LU_Decomposition(M);
 }
 
+bool oppositeSigns(double a, double b) { return (a < 0 && b > 0) || (a > 0 && b < 0); }
+
+// A temperature resolved as far as a double can resolve it, relative.
+constexpr double Resolution = 1e-13;
+
+// The root of the determinant between a and b, where it changes sign: regula falsi with the
+// Illinois modification (the value kept at an end that stays twice is halved), and a bisection
+// whenever two steps have not halved the bracket, at most `passes` evaluations. Returns 0 when
+// they run out first.
+double rootInBracket(const MoleFractions& x, double w, double V, double a, double fa, double b, double fb, int passes)
+{
+    int kept = 0;   // +1 when a stayed in the last step, -1 when b did
+    double before = std::fabs(b - a), width = before;
+    for (int i = 0; i < passes; ++i) {
+        double t = (a * fb - b * fa) / (fb - fa);
+        if (i % 2 == 0) {
+            if (width > before / 2 || !(t > std::fmin(a, b) && t < std::fmax(a, b))) t = a + (b - a) / 2;
+            before = width;
+        } else if (!(t > std::fmin(a, b) && t < std::fmax(a, b))) {
+            t = a + (b - a) / 2;
+        }
+        const double ft = spinodalDeterminant(x, w, t, V);
+        if (ft == 0) return t;
+        if (std::isnan(ft)) return 0;
+        if (oppositeSigns(ft, fa)) {
+            b = t, fb = ft;
+            if (kept == 1) fa /= 2;
+            kept = 1;
+        } else {
+            a = t, fa = ft;
+            if (kept == -1) fb /= 2;
+            kept = -1;
+        }
+        width = std::fabs(b - a);
+        if (width <= Resolution * std::fabs(t)) return t;
+    }
+    return 0;
+}
+
 } // namespace
 
 double SpinDetSolution(const MoleFractions& x, double w, double T0, double V)
@@ -38,11 +77,14 @@ double SpinDetSolution(const MoleFractions& x, double w, double T0, double V)
     }
 
     // Near the root the determinant is rounding noise, so the secant can step back and forth
-    // between neighbouring doubles without its step ever reaching 0. Two passes in a row whose
-    // steps are below this relative size mean the temperature is resolved as far as a double
-    // can resolve it.
-    constexpr double Resolution = 1e-13;
+    // between neighbouring doubles without its step ever reaching 0: two passes in a row whose
+    // steps are below the resolution of a double end the search. Where the determinant spans
+    // many orders of magnitude across its root, the secant can also creep along one side of a
+    // sign change for hundreds of passes: once it has found one and not converged within
+    // StalledPasses more, the root is taken from that bracket instead.
+    constexpr int StalledPasses = 12;
     int smallSteps = 0;
+    int bracketedAt = -1;
     int c = 0;
     while (c <= 1000) {
         double dx = 0;
@@ -60,6 +102,10 @@ double SpinDetSolution(const MoleFractions& x, double w, double T0, double V)
             c = 1001;   // abandoned: NaN or huge step, or T reached 0
         }
         ++c;
+        if (c > 1000 || !std::isfinite(Db) || !std::isfinite(Dp)) continue;
+        if (bracketedAt < 0 && oppositeSigns(Db, Dp)) bracketedAt = c;
+        if (bracketedAt >= 0 && c - bracketedAt >= StalledPasses && oppositeSigns(Db, Dp))
+            return rootInBracket(x, w, V, Tp, Dp, Tb, Db, 1001 - c);
     }
     return c >= 1005 ? Tb : 0;
 }

@@ -25,6 +25,10 @@ Matrix zeroMatrix(std::size_t n);
 // singular.
 Matrix adjugateCofactors(const Matrix& M);
 
+// The cofactors of a spinodal matrix as the critical matrix weighs its derivatives with them:
+// from the minors up to order 4, from the adjugate beyond.
+Matrix spinodalCofactors(const Matrix& M);
+
 // Everything the stability matrices need of the equation of state at one (x, w, T, V), with
 // the first and second composition derivatives at the present species (indexed by position
 // p = 0..N-1, p = 0 being the species whose mole number is held constant). Formed once, it

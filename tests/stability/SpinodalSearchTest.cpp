@@ -262,7 +262,7 @@ namespace {
 double independentSpinodal(const MoleFractions& x, double V, double lo, double hi)
 {
     long double dlo = spinodalDeterminant(x, lo, V);
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 50; ++i) {   // 100 K / 2^50: below 1e-16 relative
         const double mid = (lo + hi) / 2;
         const long double d = spinodalDeterminant(x, mid, V);
         if ((d < 0) == (dlo < 0)) lo = mid, dlo = d;
@@ -304,6 +304,25 @@ TEST_F(SpinodalSearch, SearchEndsAtDoubleResolution)
         EXPECT_LT(relDiff(T, expected, 1.0), 1e-9) << "V=" << c.V << ": " << T << " vs " << expected;
         EXPECT_EQ(Globals::SpinDetSolution(c.x, w, 1000, c.V), T);
         EXPECT_TRUE(highestSpinodal(c.x, c.V, expected, 2000));
+    }
+}
+
+// In a brine of 99 % salinity with fourteen gases the determinant spans tens of orders of
+// magnitude across its highest root, and the plain secant crept along one side of the sign
+// change for hundreds of passes, then ended on a lower branch or not at all. Once it has a sign
+// change and stalls, the root is taken inside it: the highest spinodal.
+TEST_F(SpinodalSearch, StalledSecantEndsInsideItsSignChange)
+{
+    const double w = 99;
+    const double m = M_H2O * (1.0 / 14) * w / (100 - w) / M_NaCl;
+    MoleFractions x{};
+    x[0] = m / (1 + m);
+    for (std::size_t i = 1; i < 15; ++i) x[i] = (1.0 / 14) / (1 + m);
+    for (double V : {88.0, 424.0}) {
+        const double expected = independentSpinodal(x, V, 650, 700);
+        const double T = Globals::SpinodalTemperature(x, w, V, Globals::CriticalPointGuesses);
+        EXPECT_LT(relDiff(T, expected, 1.0), 1e-9) << "V=" << V << ": " << T << " vs " << expected;
+        EXPECT_TRUE(highestSpinodal(x, V, expected, 2000)) << V;
     }
 }
 
