@@ -18,8 +18,9 @@ struct CriticalPoint {
     double T = 0;               // spinodal temperature at V, K (0 when there is none)
     double P = 0;               // pressure at (T, V), MPa; 0 unless T > 0 and V > 0
     std::int64_t counter = 0;   // 1011 converged, 1002 diverged, 1001 passes or time exhausted, 2000 pure fluid
-    // A result to show: the search converged on a zero of the critical-point function, V has a
-    // spinodal temperature (IsSpinodalTemperature) and lies above the co-volume.
+    // A result to show: the search converged on a zero of the critical-point function that is a
+    // critical point (the cubic form along the spinodal's null vector vanishes), V has a spinodal
+    // temperature (IsSpinodalTemperature), lies above the co-volume, and the pressure is above 0.
     bool found = false;
 };
 
@@ -38,10 +39,10 @@ bool IsPureFluid(const MoleFractions& x);
 CriticalPoint PureCriticalPoint(const MoleFractions& x, double w, double Vc);
 
 // The longest a critical-point search may run. Every pass costs one critical-point function,
-// that is up to three spinodal searches of up to 1001 passes each; for a fluid of many species a
-// secant that wanders (below the co-volume, or between branches of the spinodal) can take all
-// 1001 passes at up to tens of milliseconds each: seconds, in the worst case over a minute, blocking the
-// window. A search still running after this time ends as one that ran out of passes.
+// that is up to three spinodal searches; for a fluid of many species a secant that wanders
+// between branches of the spinodal can take all 1001 passes, each a fraction of a millisecond
+// to a few milliseconds, blocking the window. A search still running after this time ends as one
+// that ran out of passes.
 inline constexpr std::chrono::milliseconds SearchTimeLimit{5000};
 
 // A mixture's critical point: secant search on V for a zero of the critical-point function
