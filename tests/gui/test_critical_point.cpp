@@ -359,12 +359,16 @@ private slots:
                                  0.023815932573032897};
         const double w = 7.1666344940711522;
         QVERIFY(Globals::bMixture(x, w) > 8.1221510508198129);
-        Critical::CriticalPoint point;
-        const qint64 ms = elapsedMs([&] { point = Critical::CriticalPointSearch(x, w, 8.1221510508198129, 3.5030213973022621); });
+        Gui::setFluid(x, w);
+        auto* window = open<CriticalPointWindow>();
+        act(window, "dataEntry1", QStringLiteral("8.1221510508198129"));
+        act(window, "dataEntry2", QStringLiteral("3.5030213973022621"));
+        const qint64 ms = elapsedMs([&] { act(window, "calculate"); });
         qInfo("search below the co-volume: %lld ms", ms);
         QVERIFY(ms < Gui::SecondInThisBuild / 10);
-        QVERIFY(!point.found);
-        QCOMPARE(point.T, 0.0);
+        for (const char* none : {"ResultV", "ResultT", "ResultP"})
+            QCOMPARE(Gui::text(window, none), QStringLiteral("no solution"));
+        QCOMPARE(Globals::TempKelvin, 0.0);
 
         // The bound applies to searches that need it: with no time at all, a search stops after its
         // first pass, although with the default limit the same guesses reach the critical point.

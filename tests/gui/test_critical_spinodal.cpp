@@ -91,6 +91,36 @@ private slots:
 
     // Where there is no spinodal the window says so and stores temperature 0; the pressure
     // stored before stays.
+    // Volumes where the search's secant cycled between neighbouring doubles at its root: the
+    // window shows the highest spinodal temperature (worked out independently), not "no soluton"
+    // or a lower branch.
+    void spinodalResolvedToDoublePrecision_data()
+    {
+        QTest::addColumn<MoleFractions>("x");
+        QTest::addColumn<double>("w");
+        QTest::addColumn<QString>("volume");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("H2O-CO2") << mixture({{Species::H2O, 0.9}, {Species::CO2, 0.1}}) << 0.0
+                                 << "74.104659489262602" << 658.3959;
+        QTest::newRow("brine-CO2") << mixture({{Species::NaCl, 0.03}, {Species::H2O, 0.87}, {Species::CO2, 0.1}})
+                                   << 10.06 << "49.48479329" << 691.81;
+    }
+
+    void spinodalResolvedToDoublePrecision()
+    {
+        QFETCH(MoleFractions, x);
+        QFETCH(double, w);
+        QFETCH(QString, volume);
+        QFETCH(double, expected);
+        Gui::setFluid(x, w);
+        auto* window = open<SpinodalWindow>();
+        act(window, "dataEntry", volume);
+        act(window, "calculate");
+        QVERIFY2(near(Gui::number(window, "ResultT"), expected, 1e-5), qPrintable(Gui::text(window, "ResultT")));
+        QVERIFY(near(Globals::TempKelvin, expected, 1e-5));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
     void noSpinodal_data()
     {
         QTest::addColumn<MoleFractions>("x");
