@@ -123,7 +123,7 @@ private slots:
 
     // Pseudo-critical conditions that cannot be formed show "no solution" and leave the first
     // guesses empty: no species (no co-volume), a salinity whose co-volume is 0 or less, a
-    // salinity that is not a number.
+    // salinity that is not a number, an iteration for the temperature that does not converge.
     void pseudoCriticalThatCannotBeFormed_data()
     {
         QTest::addColumn<MoleFractions>("x");
@@ -133,6 +133,9 @@ private slots:
         QTest::newRow("negative co-volume") << brine() << 400.0;
         QTest::newRow("huge salinity") << brine() << 1e308;
         QTest::newRow("salinity not a number") << brine() << std::nan("");
+        // Salt without water, propane and butane: the temperature iteration finds no fixed point.
+        QTest::newRow("no convergence") << mixture({{Species::NaCl, 0.672}, {Species::C3H8, 0.255}, {Species::nC4H10, 0.073}})
+                                        << 0.0;
     }
 
     void pseudoCriticalThatCannotBeFormed()

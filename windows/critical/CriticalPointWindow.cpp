@@ -148,21 +148,21 @@ void CriticalPointWindow::pseudo_Action()
 }
 
 // The pseudo-critical conditions treat the fluid as one Redlich-Kwong fluid with the
-// mixture's a(T) and b. Their molar volume b/k needs no iteration, but only a positive, finite
-// co-volume gives one; a temperature whose iteration did not converge, and the pressure computed
-// from it, are no result. What cannot be formed shows "no solution". The first guesses of the
-// search are the pseudo-critical molar volume and the volume halfway between it and the
-// co-volume; they replace what was typed, and are left empty where there is no such volume.
+// mixture's a(T) and b. They cannot be formed without a positive, finite co-volume, nor where
+// the iteration for their temperature did not converge: then all three show "no solution". The
+// first guesses of the search are the pseudo-critical molar volume and the volume halfway
+// between it and the co-volume; they replace what was typed, and are left empty where there are
+// no pseudo-critical conditions.
 void CriticalPointWindow::Event_Activate()
 {
     for (QLabel* unit : {VcmText, VcmText1, VcmText2, StaticText6})
         unit->setText(Units::MolarVolume);
     const Globals::PseudoCritical pc = Globals::PseudoCriticalConditions(Globals::fraction, Globals::massNaCl);
-    const bool volumeFound = pc.b > 0 && std::isfinite(pc.V) && std::isfinite(pc.V2);
-    const bool temperatureFound = volumeFound && pc.converged && pc.T > 0 && std::isfinite(pc.T);
-    ResultPseudoV->setText(resultText(pc.V, volumeFound));
-    ResultPseudoT->setText(resultText(pc.T, temperatureFound));
-    ResultPseudoP->setText(resultText(pc.P, temperatureFound));
-    dataEntry1->setText(volumeFound ? numberText(pc.V) : QString());
-    dataEntry2->setText(volumeFound ? numberText(pc.V2) : QString());
+    const bool formed = pc.b > 0 && std::isfinite(pc.V) && std::isfinite(pc.V2) && pc.converged && pc.T > 0
+        && std::isfinite(pc.T) && std::isfinite(pc.P);
+    ResultPseudoV->setText(resultText(pc.V, formed));
+    ResultPseudoT->setText(resultText(pc.T, formed));
+    ResultPseudoP->setText(resultText(pc.P, formed));
+    dataEntry1->setText(formed ? numberText(pc.V) : QString());
+    dataEntry2->setText(formed ? numberText(pc.V2) : QString());
 }
