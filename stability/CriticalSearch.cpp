@@ -28,11 +28,6 @@ constexpr double NegligibleComponent = 1e-4;
 // gives up beyond this multiple of the first guesses.
 constexpr double FarBeyondGuesses = 10;
 
-bool oppositeSigns(double a, double b)
-{
-    return (a < 0 && b > 0) || (a > 0 && b < 0);
-}
-
 // How a secant search met its stopping test: by a step within the tolerance; by a critical-point
 // function of exactly 0, which the determinant routine also returns for magnitudes of 1e-12 and
 // less, so that it may be no zero at all (where everything is that small, at very large molar
@@ -101,19 +96,23 @@ double pressureAt(const MoleFractions& x, double w, double T, double V)
     return (T > 0 && V > 0) ? Globals::Pressure(x, w, T, V) : 0;
 }
 
-// Whether a converged secant ended on a state of the fluid at its spinodal: a spinodal
-// temperature, a molar volume above the co-volume and a positive, finite pressure (a spinodal
-// of negative pressure is no critical point). A value rounded to exactly 0 is a zero only where
-// the function changes sign across it.
+// Whether (T, V) is a state of the fluid on its spinodal that can be a critical point: T a
+// spinodal temperature at V (the search gives none at or below the co-volume) and a positive,
+// finite pressure (a spinodal of negative pressure is no critical point).
+bool isSpinodalState(const MoleFractions& x, double w, double T, double V)
+{
+    const double P = pressureAt(x, w, T, V);
+    return P > 0 && std::isfinite(P) && IsSpinodalTemperature(x, w, T, V);
+}
+
+// Whether a converged secant ended on a zero at such a state. A value rounded to exactly 0 is a
+// zero only where the function changes sign across it.
 bool isSpinodalZero(const MoleFractions& x, double w, std::size_t row, const Secant& s)
 {
-    if (s.counter <= Accepted || s.stop == Stop::NoDirection || !(s.T > 0) || !(s.V > Globals::bMixture(x, w)))
-        return false;
-    const double P = pressureAt(x, w, s.T, s.V);
-    if (!(P > 0) || !std::isfinite(P) || !IsSpinodalTemperature(x, w, s.T, s.V))
+    if (s.counter <= Accepted || s.stop == Stop::NoDirection || !isSpinodalState(x, w, s.T, s.V))
         return false;
     return s.stop == Stop::Step
-        || oppositeSigns(Globals::ZeroFunction(x, w, 0.999 * s.V, row).D, Globals::ZeroFunction(x, w, 1.001 * s.V, row).D);
+        || Globals::stability::oppositeSigns(Globals::ZeroFunction(x, w, 0.999 * s.V, row).D, Globals::ZeroFunction(x, w, 1.001 * s.V, row).D);
 }
 
 // Relative sizes of the null-vector components of the spinodal matrix at (T, V). On the spinodal
@@ -123,15 +122,10 @@ bool isSpinodalZero(const MoleFractions& x, double w, std::size_t row, const Sec
 std::vector<double> nullVectorWeights(const MoleFractions& x, double w, double T, double V)
 {
     const Globals::Matrix C = Globals::stability::spinodalCofactors(Globals::SpinodalMatrix(x, w, T, V));
-    std::vector<double> scale;
-    for (std::size_t i = 0; i < x.size(); ++i)
-        if (x[i] > 0)
-            scale.push_back(x[i]);
-    if (!scale.empty())
-        scale[0] = V;
+    const std::vector<std::int64_t> species = Globals::stability::presentSpecies(x);
     std::vector<double> weights(C.size());
     for (std::size_t k = 0; k < C.size(); ++k)
-        weights[k] = std::sqrt(std::fabs(C[k][k])) / scale[k];
+        weights[k] = std::sqrt(std::fabs(C[k][k])) / (k == 0 ? V : x[static_cast<std::size_t>(species[k])]);
     return weights;
 }
 
@@ -140,7 +134,7 @@ std::vector<double> nullVectorWeights(const MoleFractions& x, double w, double T
 // point only where u_row is not negligible; otherwise `better` is the row of the largest component.
 bool endedOnFalseZero(const MoleFractions& x, double w, std::size_t row, const Secant& s, std::size_t& better)
 {
-    if (s.counter <= Accepted || s.stop == Stop::NoDirection || !(s.T > 0) || !(s.V > Globals::bMixture(x, w)))
+    if (s.counter <= Accepted || s.stop == Stop::NoDirection || !(s.T > 0))
         return false;
     const std::vector<double> weights = nullVectorWeights(x, w, s.T, s.V);
     if (weights.empty())
@@ -148,13 +142,6 @@ bool endedOnFalseZero(const MoleFractions& x, double w, std::size_t row, const S
     const std::size_t r = std::min(row, weights.size() - 1);
     better = static_cast<std::size_t>(std::max_element(weights.begin(), weights.end()) - weights.begin());
     return !(weights[r] > NegligibleComponent * weights[better]);
-}
-
-// Index of the last row of the fluid's stability matrices (0 when no species is present).
-std::size_t lastRow(const MoleFractions& x)
-{
-    const auto present = std::count_if(x.begin(), x.end(), [](double v) { return v > 0; });
-    return present > 0 ? static_cast<std::size_t>(present - 1) : 0;
 }
 
 CriticalPoint pointOf(const MoleFractions& x, double w, const Secant& s, bool found)
@@ -176,7 +163,7 @@ bool IsSpinodalTemperature(const MoleFractions& x, double w, double T, double V)
         return false;
     Globals::Matrix below = Globals::SpinodalMatrix(x, w, 0.999 * T, V);
     Globals::Matrix above = Globals::SpinodalMatrix(x, w, 1.001 * T, V);
-    return oppositeSigns(Globals::Det_LU_Decomposition(below), Globals::Det_LU_Decomposition(above));
+    return Globals::stability::oppositeSigns(Globals::Det_LU_Decomposition(below), Globals::Det_LU_Decomposition(above));
 }
 
 bool IsPureFluid(const MoleFractions& x)
@@ -193,10 +180,7 @@ CriticalPoint PureCriticalPoint(const MoleFractions& x, double w, double Vc)
     s.V = Vc;
     s.T = Globals::SpinodalTemperature(x, w, Vc, Globals::CriticalPointGuesses);
     s.counter = PureFluid;
-    const double P = pressureAt(x, w, s.T, s.V);
-    const bool found = s.T > 0 && s.V > Globals::bMixture(x, w) && P > 0 && std::isfinite(P)
-        && IsSpinodalTemperature(x, w, s.T, s.V);
-    return pointOf(x, w, s, found);
+    return pointOf(x, w, s, isSpinodalState(x, w, s.T, s.V));
 }
 
 CriticalPoint CriticalPointSearch(const MoleFractions& x, double w, double V1, double V2,
@@ -228,7 +212,10 @@ CriticalPoint CriticalPointSearch(const MoleFractions& x, double w, double V1, d
     // continuous: once with the guess of the smaller value as the current point, then with the
     // guess of the larger one, as before. Each row is tried once; a search that stops on a false
     // zero of its own row names the next. The passes of all searches count against one limit.
-    std::vector<std::size_t> tried{lastRow(x), better};
+    // The last row, replaced by the first search (0 for an empty fluid, whose search never
+    // reaches here).
+    const std::size_t last = std::max<std::size_t>(Globals::stability::presentSpecies(x).size(), 1) - 1;
+    std::vector<std::size_t> tried{last, better};
     std::vector<std::size_t> rows{better};
     for (std::size_t next = 0; next < rows.size(); ++next) {
         row = rows[next];

@@ -14,8 +14,6 @@ double spinodalDeterminant(const MoleFractions& x, double w, double T, double V)
     return Det_LU_Decomposition(M);
 }
 
-bool oppositeSigns(double a, double b) { return (a < 0 && b > 0) || (a > 0 && b < 0); }
-
 // A temperature resolved as far as a double can resolve it, relative.
 constexpr double Resolution = 1e-13;
 
@@ -38,7 +36,7 @@ double rootInBracket(const MoleFractions& x, double w, double V, double a, doubl
         const double ft = spinodalDeterminant(x, w, t, V);
         if (ft == 0) return t;
         if (std::isnan(ft)) return 0;
-        if (oppositeSigns(ft, fa)) {
+        if (stability::oppositeSigns(ft, fa)) {
             b = t, fb = ft;
             if (kept == 1) fa /= 2;
             kept = 1;
@@ -103,8 +101,8 @@ double SpinDetSolution(const MoleFractions& x, double w, double T0, double V)
         }
         ++c;
         if (c > 1000 || !std::isfinite(Db) || !std::isfinite(Dp)) continue;
-        if (bracketedAt < 0 && oppositeSigns(Db, Dp)) bracketedAt = c;
-        if (bracketedAt >= 0 && c - bracketedAt >= StalledPasses && oppositeSigns(Db, Dp))
+        if (bracketedAt < 0 && stability::oppositeSigns(Db, Dp)) bracketedAt = c;
+        if (bracketedAt >= 0 && c - bracketedAt >= StalledPasses && stability::oppositeSigns(Db, Dp))
             return rootInBracket(x, w, V, Tp, Dp, Tb, Db, 1001 - c);
     }
     return c >= 1005 ? Tb : 0;

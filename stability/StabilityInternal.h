@@ -17,6 +17,9 @@ inline bool validSpecies(std::int64_t i) { return i >= 0 && i < 15; }
 // The present species (x_i > 0; NaN and negative entries are absent), in species order.
 std::vector<std::int64_t> presentSpecies(const MoleFractions& x);
 
+// Whether a and b are both non-zero numbers of opposite sign (NaN has no sign).
+inline bool oppositeSigns(double a, double b) { return (a < 0 && b > 0) || (a > 0 && b < 0); }
+
 // An n x n matrix of zeros.
 Matrix zeroMatrix(std::size_t n);
 

@@ -1,13 +1,13 @@
 #include "windows/critical/CriticalPointWindow.h"
 
 #include "model/Globals.h"
+#include "stability/CriticalSearch.h"
 #include "stability/Stability.h"
 #include "windows/common/BusyCursor.h"
 #include "windows/common/Controls.h"
 #include "windows/common/NumberText.h"
 #include "windows/common/PictureResources.h"
 #include "windows/common/Units.h"
-#include "stability/CriticalSearch.h"
 #include "windows/critical/Explain.h"
 #include "windows/critical/MathAnal.h"
 

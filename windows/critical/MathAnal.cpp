@@ -1,10 +1,10 @@
 #include "windows/critical/MathAnal.h"
 
 #include "model/Globals.h"
+#include "stability/CriticalSearch.h"
 #include "windows/common/BusyCursor.h"
 #include "windows/common/Controls.h"
 #include "windows/common/NumberText.h"
-#include "stability/CriticalSearch.h"
 
 using namespace Controls;
 

@@ -1,13 +1,13 @@
 #include "windows/critical/SpinodalWindow.h"
 
 #include "model/Globals.h"
+#include "stability/CriticalSearch.h"
 #include "stability/Stability.h"
 #include "windows/common/BusyCursor.h"
 #include "windows/common/Controls.h"
 #include "windows/common/NumberText.h"
 #include "windows/common/PictureResources.h"
 #include "windows/common/Units.h"
-#include "stability/CriticalSearch.h"
 
 namespace {
 
@@ -59,16 +59,15 @@ SpinodalWindow::SpinodalWindow()
 }
 
 // The spinodal temperature becomes the current temperature of the program (0 when there is
-// none). A molar volume at or below the co-volume lies outside the equation of state: it has
-// no spinodal, whatever the determinant does there; nor has a molar volume where the search
-// stopped on a determinant too small to tell a zero.
+// none). A molar volume at or below the co-volume has none (the search says so), nor has a
+// molar volume where the search stopped on a determinant too small to tell a zero.
 void SpinodalWindow::calculate_Action()
 {
     const BusyCursor busy;
     const double V = numberValue(dataEntry->text());
     const MoleFractions& x = Globals::fraction;
     const double w = Globals::massNaCl;
-    const double T = V > Globals::bMixture(x, w) ? Globals::SpinodalTemperature(x, w, V, Globals::SpinodalWindowGuesses) : 0;
+    const double T = Globals::SpinodalTemperature(x, w, V, Globals::SpinodalWindowGuesses);
     Globals::TempKelvin = Critical::IsSpinodalTemperature(x, w, T, V) ? T : 0;
     StaticText4->setText(Units::Kelvin);
     Kelvin->setChecked(true);
