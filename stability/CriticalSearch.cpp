@@ -28,18 +28,15 @@ constexpr double NegligibleComponent = 1e-4;
 // gives up beyond this multiple of the first guesses.
 constexpr double FarBeyondGuesses = 10;
 
-// How a secant search met its stopping test: by a step within the tolerance; by a critical-point
-// function of exactly 0, which the determinant routine also returns for magnitudes of 1e-12 and
-// less, so that it may be no zero at all (where everything is that small, at very large molar
-// volumes); or by a step of 0 because two equal values gave the secant no direction.
-enum class Stop { Step, ZeroValue, NoDirection };
+// A spinodal temperature is one where the fluid is stable this much hotter (relative) and not
+// this much colder.
+constexpr double JustAside = 1e-5;
 
 // Where one secant search ended.
 struct Secant {
     double V = 0, D = 0, Vprev = 0, Dprev = 0, T = 0;
     std::int64_t counter = 0;
     std::int64_t passes = 0;
-    Stop stop = Stop::Step;
 };
 
 // Secant search on V for a zero of the critical-point function with row `row` of the critical
@@ -52,11 +49,9 @@ Secant secantSearch(const MoleFractions& x, double w, std::size_t row, Secant s,
 {
     s.counter = PassLimit - passes + 1;
     s.passes = 0;
-    s.stop = Stop::Step;
     while (s.counter <= PassLimit) {
-        const bool equalValues = s.D - s.Dprev == 0;
         double dx = 0;
-        if (!equalValues) {
+        if (s.D - s.Dprev != 0) {
             dx = (s.Vprev - s.V) * s.D / (s.D - s.Dprev);
             if (std::fabs(dx) > s.V / 5)
                 dx = dx < 0 ? -s.V / 5 : s.V / 5;
@@ -70,13 +65,8 @@ Secant secantSearch(const MoleFractions& x, double w, std::size_t row, Secant s,
         ++s.passes;
         if (std::fabs(dx) < 1e9 && s.V != 0 && !(s.V > ceiling)) {
             const bool stepWithinTolerance = std::fabs(dx / s.V) < 1e-10;
-            if (stepWithinTolerance || s.D == 0) {
+            if (stepWithinTolerance || s.D == 0)
                 s.counter = Converged;
-                if (equalValues)
-                    s.stop = s.Dprev != 0 ? Stop::NoDirection : Stop::ZeroValue;
-                else
-                    s.stop = s.D != 0 ? Stop::Step : Stop::ZeroValue;
-            }
         } else {
             s.V = 0;
             s.T = 0;
@@ -105,14 +95,47 @@ bool isSpinodalState(const MoleFractions& x, double w, double T, double V)
     return P > 0 && std::isfinite(P) && IsSpinodalTemperature(x, w, T, V);
 }
 
-// Whether a converged secant ended on a zero at such a state. A value rounded to exactly 0 is a
-// zero only where the function changes sign across it.
+// How near V the critical-point function must change sign for V to be its zero (relative): the
+// seven digits shown are then the zero's.
+constexpr double ZeroBracket = 1e-8;
+
+// The critical-point function next to a molar volume whose spinodal temperature is T, on the
+// branch of the spinodal through T: the spinodal temperature searched from T alone, and the
+// determinant of the critical matrix (row `row` replaced) there, unflushed so that its sign tells
+// also where the determinant routine reads 0.
+struct BranchValue {
+    double T = 0;
+    double D = std::numeric_limits<double>::quiet_NaN();
+};
+
+BranchValue onBranch(const MoleFractions& x, double w, std::size_t row, double T, double V)
+{
+    BranchValue b;
+    b.T = Globals::SpinDetSolution(x, w, T, V);
+    if (b.T >= 0.1)
+        b.D = Globals::stability::scaledDeterminant(Globals::CriticalMatrix(x, w, b.T, V, row));
+    return b;
+}
+
+// Whether V, with its spinodal temperature T, is a zero of the critical-point function: the
+// function changes sign across V, on one branch of the spinodal. A secant ends on a small step
+// also where the function is huge and only its relative change small (next to the co-volume,
+// or far apart from the guesses), on a value rounded to 0, or on a step of 0 between two equal
+// values; and where the spinodal temperature jumps from one branch to another the function
+// changes sign without a zero. Within so small a step a spinodal temperature changes by far less
+// than the allowed 1e-4 unless it jumped.
+bool changesSignOnBranch(const MoleFractions& x, double w, std::size_t row, double T, double V)
+{
+    const BranchValue below = onBranch(x, w, row, T, V * (1 - ZeroBracket));
+    const BranchValue above = onBranch(x, w, row, T, V * (1 + ZeroBracket));
+    const auto sameBranch = [T](double t) { return std::fabs(t - T) <= 1e-4 * T; };
+    return sameBranch(below.T) && sameBranch(above.T) && Globals::stability::oppositeSigns(below.D, above.D);
+}
+
+// Whether a converged secant ended on a zero at a spinodal state.
 bool isSpinodalZero(const MoleFractions& x, double w, std::size_t row, const Secant& s)
 {
-    if (s.counter <= Accepted || s.stop == Stop::NoDirection || !isSpinodalState(x, w, s.T, s.V))
-        return false;
-    return s.stop == Stop::Step
-        || Globals::stability::oppositeSigns(Globals::ZeroFunction(x, w, 0.999 * s.V, row).D, Globals::ZeroFunction(x, w, 1.001 * s.V, row).D);
+    return s.counter > Accepted && isSpinodalState(x, w, s.T, s.V) && changesSignOnBranch(x, w, row, s.T, s.V);
 }
 
 // Relative sizes of the null-vector components of the spinodal matrix at (T, V). On the spinodal
@@ -134,7 +157,7 @@ std::vector<double> nullVectorWeights(const MoleFractions& x, double w, double T
 // point only where u_row is not negligible; otherwise `better` is the row of the largest component.
 bool endedOnFalseZero(const MoleFractions& x, double w, std::size_t row, const Secant& s, std::size_t& better)
 {
-    if (s.counter <= Accepted || s.stop == Stop::NoDirection || !(s.T > 0))
+    if (s.counter <= Accepted || !(s.T > 0))
         return false;
     const std::vector<double> weights = nullVectorWeights(x, w, s.T, s.V);
     if (weights.empty())
@@ -142,6 +165,18 @@ bool endedOnFalseZero(const MoleFractions& x, double w, std::size_t row, const S
     const std::size_t r = std::min(row, weights.size() - 1);
     better = static_cast<std::size_t>(std::max_element(weights.begin(), weights.end()) - weights.begin());
     return !(weights[r] > NegligibleComponent * weights[better]);
+}
+
+// Now plus the time limit, saturated: a limit beyond the clock's range never ends the search, and
+// one of 0 or less ends it after the first pass.
+std::chrono::steady_clock::time_point deadlineAfter(std::chrono::milliseconds limit)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point now = Clock::now();
+    if (limit <= std::chrono::milliseconds::zero())
+        return now;
+    const auto room = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::time_point::max() - now);
+    return limit < room ? now + limit : Clock::time_point::max();
 }
 
 CriticalPoint pointOf(const MoleFractions& x, double w, const Secant& s, bool found)
@@ -161,9 +196,10 @@ bool IsSpinodalTemperature(const MoleFractions& x, double w, double T, double V)
 {
     if (!(T > 0))
         return false;
-    Globals::Matrix below = Globals::SpinodalMatrix(x, w, 0.999 * T, V);
-    Globals::Matrix above = Globals::SpinodalMatrix(x, w, 1.001 * T, V);
-    return Globals::stability::oppositeSigns(Globals::Det_LU_Decomposition(below), Globals::Det_LU_Decomposition(above));
+    using Globals::stability::Definiteness;
+    const Definiteness above = Globals::stability::definiteness(Globals::SpinodalMatrix(x, w, T * (1 + JustAside), V));
+    const Definiteness below = Globals::stability::definiteness(Globals::SpinodalMatrix(x, w, T * (1 - JustAside), V));
+    return above == Definiteness::Positive && below == Definiteness::NotPositive;
 }
 
 bool IsPureFluid(const MoleFractions& x)
@@ -186,7 +222,7 @@ CriticalPoint PureCriticalPoint(const MoleFractions& x, double w, double Vc)
 CriticalPoint CriticalPointSearch(const MoleFractions& x, double w, double V1, double V2,
                                   std::chrono::milliseconds timeLimit)
 {
-    const auto deadline = std::chrono::steady_clock::now() + timeLimit;
+    const auto deadline = deadlineAfter(timeLimit);
     const Globals::ZeroFunctionResult first = Globals::ZeroFunction(x, w, V1);
     const Globals::ZeroFunctionResult second = Globals::ZeroFunction(x, w, V2);
     // The guess with the larger critical-point function is the current point (V1 on a tie).

@@ -24,11 +24,11 @@ struct CriticalPoint {
     bool found = false;
 };
 
-// Whether T, returned by the spinodal-temperature search at V, is a spinodal temperature: the
-// determinant of the spinodal matrix changes sign across it (between 0.999 T and 1.001 T). The
-// determinant routine rounds magnitudes of 1e-12 and less to 0, and where the determinant is
-// that small (very large molar volumes) the search stops on a "zero" that is no root, often on
-// its first guess itself.
+// Whether T, returned by the spinodal-temperature search at V, is a spinodal temperature, the
+// limit of stability of the fluid at V: the spinodal matrix is positive definite just above T
+// (1e-5 relative) and not just below. A root of the determinant where a second eigenvalue
+// crosses 0, with the fluid unstable on both sides, is none; nor is a temperature where the
+// matrix is rounding noise (next to the co-volume) and its definiteness cannot be told.
 bool IsSpinodalTemperature(const MoleFractions& x, double w, double T, double V);
 
 // A fluid is pure when one of its mole fractions is exactly 1.
@@ -51,10 +51,12 @@ inline constexpr std::chrono::milliseconds SearchTimeLimit{5000};
 // the cubic form of the Helmholtz energy along the spinodal's null vector vanishes: where the
 // variable of the critical matrix's replaced row has no part in that vector, the determinant
 // vanishes without a critical point, and the search starts again with the row of the largest
-// component replaced. A search that stops on a step of 0 for want of a direction (two equal
-// non-zero values), on a value rounded to exactly 0 where the function does not change sign, at
-// a pressure of 0 or less, or that ran out of passes or time (counter 1001, the last estimate
-// kept), has found nothing.
+// component replaced. Whatever stopped the secant (a step within the tolerance, a value of 0 or a
+// step of 0), its molar volume is a result only where the function changes sign within 1e-8 of
+// it on one branch of the spinodal: a step is also small where the function is huge (next to the
+// co-volume), and a branch jump changes its sign without a zero. A search that stops elsewhere,
+// at a pressure of 0 or less, or that ran out of passes or time (counter 1001, the last estimate
+// kept), has found nothing. A time limit beyond the clock's range means none.
 CriticalPoint CriticalPointSearch(const MoleFractions& x, double w, double V1, double V2,
                                   std::chrono::milliseconds timeLimit = SearchTimeLimit);
 

@@ -87,6 +87,46 @@ double flushed(double v) { return std::fabs(v) <= 1e-12 ? 0 : v; }
 
 } // namespace
 
+double stability::scaledDeterminant(Matrix M)
+{
+    const std::size_t m = order(M);
+    if (m == 0) return 1;
+    const std::vector<double> s = rowScales(M, m);
+    for (std::size_t i = 0; i < m; ++i)
+        for (std::size_t j = 0; j < m; ++j) M[i][j] = M[i][j] * s[i];
+    double det = decompose(M, m, nullptr);
+    for (std::size_t k = 0; k < m; ++k) det = det * M[k][k];
+    return det;
+}
+
+stability::Definiteness stability::definiteness(const Matrix& M)
+{
+    // Pivots of the unit-diagonal matrix carry rounding of a few units of 1e-16, more where an
+    // entry is a difference of much larger terms; this margin keeps well clear of it.
+    constexpr double RoundingMargin = 1e-12;
+    const std::size_t m = order(M);
+    std::vector<double> scale(m);
+    for (std::size_t i = 0; i < m; ++i) {
+        if (std::isnan(M[i][i])) return Definiteness::Undecided;
+        if (!(M[i][i] > 0)) return Definiteness::NotPositive;
+        scale[i] = 1 / std::sqrt(M[i][i]);
+    }
+    // The lower triangle of S = D M D, D = diag(scale), factorised in place as L D L^T.
+    Matrix S = zeroMatrix(m);
+    for (std::size_t i = 0; i < m; ++i)
+        for (std::size_t j = 0; j <= i; ++j) S[i][j] = (M[i][j] * scale[i]) * scale[j];
+    for (std::size_t k = 0; k < m; ++k) {
+        const double pivot = S[k][k];
+        if (!(std::fabs(pivot) > RoundingMargin)) return Definiteness::Undecided;
+        if (pivot < 0) return Definiteness::NotPositive;
+        for (std::size_t i = k + 1; i < m; ++i) {
+            const double l = S[i][k] / pivot;
+            for (std::size_t j = k + 1; j <= i; ++j) S[i][j] = S[i][j] - l * S[j][k];
+        }
+    }
+    return Definiteness::Positive;
+}
+
 double Det_LU_Decomposition(Matrix& M)
 {
     const std::size_t m = order(M);

@@ -17,11 +17,19 @@ double spinodalDeterminant(const MoleFractions& x, double w, double T, double V)
 // A temperature resolved as far as a double can resolve it, relative.
 constexpr double Resolution = 1e-13;
 
-// The root of the determinant between a and b, where it changes sign: regula falsi with the
-// Illinois modification (the value kept at an end that stays twice is halved), and a bisection
-// whenever two steps have not halved the bracket, at most `passes` evaluations. Returns 0 when
-// they run out first.
-double rootInBracket(const MoleFractions& x, double w, double V, double a, double fa, double b, double fb, int passes)
+// The determinant of the spinodal matrix without the flush, row-scaled so that its size compares
+// across temperatures: its sign is that of the determinant.
+double unflushedDeterminant(const MoleFractions& x, double w, double T, double V)
+{
+    return stability::scaledDeterminant(SpinodalMatrix(x, w, T, V));
+}
+
+// The root of f between a and b, where it changes sign: regula falsi with the Illinois
+// modification (the value kept at an end that stays twice is halved), and a bisection whenever
+// two steps have not halved the bracket, at most `passes` evaluations. Returns 0 when they run
+// out first.
+template <class F>
+double rootInBracket(const F& f, double a, double fa, double b, double fb, int passes)
 {
     int kept = 0;   // +1 when a stayed in the last step, -1 when b did
     double before = std::fabs(b - a), width = before;
@@ -33,7 +41,7 @@ double rootInBracket(const MoleFractions& x, double w, double V, double a, doubl
         } else if (!(t > std::fmin(a, b) && t < std::fmax(a, b))) {
             t = a + (b - a) / 2;
         }
-        const double ft = spinodalDeterminant(x, w, t, V);
+        const double ft = f(t);
         if (ft == 0) return t;
         if (std::isnan(ft)) return 0;
         if (stability::oppositeSigns(ft, fa)) {
@@ -47,6 +55,28 @@ double rootInBracket(const MoleFractions& x, double w, double V, double a, doubl
         }
         width = std::fabs(b - a);
         if (width <= Resolution * std::fabs(t)) return t;
+    }
+    return 0;
+}
+
+// The search stopped at T on a determinant read as 0. The determinant routine reads magnitudes
+// of 1e-12 and less as 0, and at very large molar volumes the determinant is that small over a
+// wide range of temperatures, so the stop can lie anywhere in that range. The root is where the
+// unflushed determinant changes sign: looked for outward from T on both sides, in steps that
+// double, for as long as one side still reads 0; the root inside the first sign change, or 0 when
+// the determinant only touches 0 there. Where the determinant reads 0 only at T itself, not a
+// double's resolution beside it, T is resolved as it is.
+double rootInFlushedRange(const MoleFractions& x, double w, double V, double T, int passes)
+{
+    const auto g = [&](double t) { return unflushedDeterminant(x, w, t, V); };
+    const double gT = g(T);
+    if (!std::isfinite(gT)) return 0;
+    for (double d = Resolution; d < 1e300; d *= 2) {
+        const double lo = T / (1 + d), hi = T * (1 + d);
+        const double glo = g(lo), ghi = g(hi);
+        if (stability::oppositeSigns(glo, gT)) return d <= Resolution ? T : rootInBracket(g, lo, glo, T, gT, passes);
+        if (stability::oppositeSigns(ghi, gT)) return d <= Resolution ? T : rootInBracket(g, T, gT, hi, ghi, passes);
+        if (spinodalDeterminant(x, w, lo, V) != 0 && spinodalDeterminant(x, w, hi, V) != 0) return d <= Resolution ? T : 0;
     }
     return 0;
 }
@@ -103,9 +133,10 @@ double SpinDetSolution(const MoleFractions& x, double w, double T0, double V)
         if (c > 1000 || !std::isfinite(Db) || !std::isfinite(Dp)) continue;
         if (bracketedAt < 0 && stability::oppositeSigns(Db, Dp)) bracketedAt = c;
         if (bracketedAt >= 0 && c - bracketedAt >= StalledPasses && stability::oppositeSigns(Db, Dp))
-            return rootInBracket(x, w, V, Tp, Dp, Tb, Db, 1001 - c);
+            return rootInBracket([&](double t) { return spinodalDeterminant(x, w, t, V); }, Tp, Dp, Tb, Db, 1001 - c);
     }
-    return c >= 1005 ? Tb : 0;
+    if (c < 1005) return 0;
+    return Db == 0 ? rootInFlushedRange(x, w, V, Tb, 1001) : Tb;
 }
 
 double SpinodalTemperature(const MoleFractions& x, double w, double V, const std::array<double, 3>& guesses)

@@ -23,6 +23,20 @@ inline bool oppositeSigns(double a, double b) { return (a < 0 && b > 0) || (a > 
 // An n x n matrix of zeros.
 Matrix zeroMatrix(std::size_t n);
 
+// The determinant of M with each row first divided by its largest magnitude: the sign of
+// det(M), never flushed to 0, and of a size that compares across states (about 1 for a
+// well-conditioned matrix, near 0 for a nearly singular one). Where the determinant routine's
+// 1e-12 flush reads a whole range as 0 (very large molar volumes), its sign still tells the
+// two sides of a root apart.
+double scaledDeterminant(Matrix M);
+
+// Whether a symmetric matrix is positive definite: its LDL^T pivots after scaling it to a unit
+// diagonal, in order. A pivot within rounding of 0 (as next to the co-volume, where the
+// repulsion terms dwarf everything else and the pivots are their rounding noise) decides
+// nothing.
+enum class Definiteness { Positive, NotPositive, Undecided };
+Definiteness definiteness(const Matrix& M);
+
 // The cofactor matrix of M (see CofactorMatrix) from one LU decomposition: O(N^3) operations
 // instead of N^2 minors of O(N^3) each, equal to the minors up to rounding, also where M is
 // singular.

@@ -57,14 +57,15 @@ inline void symmetricEigen(LMatrix A, std::vector<long double>& values, LMatrix&
 }
 
 // The Hessian of F at constant T in the variables of the stability matrices, each scaled by its
-// size (V, x_i), from central differences of relative step 1e-4.
+// size (V, x_i), from central differences of relative step `step` (1e-4 unless given: far out in
+// the gas, where F is large against its second differences, 1e-3 keeps clear of rounding).
 struct ScaledHessian {
     LMatrix Q;
     std::vector<int> vars;
     std::vector<long double> scale;
 };
 
-inline ScaledHessian scaledHessian(const Helmholtz& F, const MoleFractions& x, double V)
+inline ScaledHessian scaledHessian(const Helmholtz& F, const MoleFractions& x, double V, long double step = 1e-4L)
 {
     ScaledHessian h;
     const Helmholtz::Point z = Helmholtz::point(x, V);
@@ -72,20 +73,20 @@ inline ScaledHessian scaledHessian(const Helmholtz& F, const MoleFractions& x, d
     const std::size_t n = h.vars.size();
     h.scale.resize(n);
     for (std::size_t k = 0; k < n; ++k) h.scale[k] = h.vars[k] == 0 ? (long double)V : (long double)x[h.vars[k] - 1];
-    Helmholtz::Point step{};
-    for (std::size_t k = 0; k < n; ++k) step[h.vars[k]] = 1e-4L * h.scale[k];
+    Helmholtz::Point steps{};
+    for (std::size_t k = 0; k < n; ++k) steps[h.vars[k]] = step * h.scale[k];
     h.Q.assign(n, std::vector<long double>(n));
     for (std::size_t k = 0; k < n; ++k)
         for (std::size_t l = k; l < n; ++l)
-            h.Q[k][l] = h.Q[l][k] = F.derivative(z, {h.vars[k], h.vars[l]}, step) * h.scale[k] * h.scale[l];
+            h.Q[k][l] = h.Q[l][k] = F.derivative(z, {h.vars[k], h.vars[l]}, steps) * h.scale[k] * h.scale[l];
     return h;
 }
 
 // Determinant of the scaled Hessian (the product of its eigenvalues): its sign changes on the
 // spinodal.
-inline long double spinodalDeterminant(const MoleFractions& x, double T, double V)
+inline long double spinodalDeterminant(const MoleFractions& x, double T, double V, long double step = 1e-4L)
 {
-    const ScaledHessian h = scaledHessian(Helmholtz(x, T), x, V);
+    const ScaledHessian h = scaledHessian(Helmholtz(x, T), x, V, step);
     std::vector<long double> values;
     LMatrix vectors;
     symmetricEigen(h.Q, values, vectors);
@@ -101,11 +102,11 @@ struct Criticality {
 
 // The two Heidemann-Khalil conditions at (T, V) for the composition x (mole numbers of one
 // mole; the salinity follows from its NaCl and H2O).
-inline Criticality heidemannKhalil(const MoleFractions& x, double T, double V)
+inline Criticality heidemannKhalil(const MoleFractions& x, double T, double V, long double step = 1e-4L)
 {
     const Helmholtz F(x, T);
     const Helmholtz::Point z = Helmholtz::point(x, V);
-    const ScaledHessian h = scaledHessian(F, x, V);
+    const ScaledHessian h = scaledHessian(F, x, V, step);
     const std::vector<int>& vars = h.vars;
     const std::vector<long double>& scale = h.scale;
     const std::size_t n = vars.size();

@@ -2,6 +2,7 @@
 // definition, whose finite differences check the analytic stability mathematics.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -49,7 +50,8 @@ public:
         long double n[15], ntot = 0;
         for (int i = 0; i < 15; ++i) ntot += (n[i] = z[1 + i]);
         const long double w = salinity<long double>(n);
-        const long double aSalt = (111.3057L + 50.70033L * E - 8.05658L * E * w) * 101325.0L;
+        // The model clamps a negative solvent self term (cold, salty) to 0.
+        const long double aSalt = std::max((111.3057L + 50.70033L * E - 8.05658L * E * w) * 101325.0L, 0.0L);
         const long double bSalt = 14.6L - 0.04420283L * w;
         long double A = 0, B = 0, ideal = 0;
         for (int l = 0; l < 15; ++l) {

@@ -65,6 +65,9 @@ private slots:
         QTest::newRow("CO2, liquid side") << Gui::pure(Species::CO2) << "60";
         QTest::newRow("CO2, vapour side") << Gui::pure(Species::CO2) << "400";
         QTest::newRow("argon, dilute") << Gui::pure(Species::Ar) << "20000";
+        // The determinant is below its rounding to 0 over a wide range of temperatures around
+        // the root (0.37 K): the window shows the root, not where the search met that range.
+        QTest::newRow("CO2, very dilute") << Gui::pure(Species::CO2) << "1e7";
     }
 
     void spinodalOfPureFluid()
@@ -79,7 +82,7 @@ private slots:
 
         const double V = numberValue(volume);
         const double T = Gui::number(window, "ResultT");
-        const double expected = pureSpinodal(x, 0, V);
+        const double expected = pureSpinodal(x, 0, V, 0.1);
         QVERIFY2(near(T, expected, 1e-6), qPrintable(QString("T %1, expected %2").arg(T).arg(expected)));
         QVERIFY(std::fabs(dPdV(x, 0, T, V)) < 1e-5 * std::fabs(dPdV(x, 0, 0.9 * T, V)));
         QVERIFY(nearPressure(x, 0, Gui::number(window, "ResultP"), T, V));
@@ -130,10 +133,9 @@ private slots:
         QTest::newRow("below the co-volume") << Gui::pure(Species::H2O) << "10";
         QTest::newRow("at the co-volume") << Gui::pure(Species::H2O) << "14.6";
         QTest::newRow("negative") << Gui::pure(Species::CO2) << "-50";
-        // Where the determinant is lost under its rounding to 0 (spinodal of CO2 at 0.01 K and
-        // 0.23 K): the search stops on its first guess, or on a "zero" far from the root.
+        // A spinodal below 0.1 K (CO2 at 1e9 cm3/mol: about 0.017 K, where the determinant is
+        // lost under its rounding to 0 over a wide range of temperatures).
         QTest::newRow("huge volume") << Gui::pure(Species::CO2) << "1e9";
-        QTest::newRow("very large volume") << Gui::pure(Species::CO2) << "1e7";
     }
 
     void noSpinodal()

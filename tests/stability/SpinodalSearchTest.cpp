@@ -128,18 +128,25 @@ TEST_F(SpinodalSearch, FailedSearchesReturnExactlyZero)
     EXPECT_EQ(zn.D, 0);
 }
 
-TEST_F(SpinodalSearch, DeterminantsFlushedToZeroAtBothStartsReturnTheFirstGuess)
+TEST_F(SpinodalSearch, DeterminantsFlushedToZeroAreSearchedForTheirRoot)
 {
-    // At 1e10 cm3/mol the spinodal matrix of pure H2S is [F_VV] with F_VV about RT/V^2 < 1e-16,
-    // which the determinant returns as exactly 0 at T0 and at 0.99 T0: the first pass steps by 0
-    // and converges at T0 itself, so the window's cascade stops at its first guess.
+    // At very large molar volumes the spinodal matrix of pure H2S is [F_VV] with F_VV about
+    // RT/V^2, which the determinant returns as exactly 0 over a wide range of temperatures, the
+    // first guess and 0.99 of it included. The search does not stop on that rounded zero: it
+    // takes the root, the closed-form spinodal of the Redlich-Kwong fluid.
+    const RK rk = redlichKwong(Species::H2S);
     const MoleFractions x = fluid({{Species::H2S, 1.0}});
-    const double V = 1e10;
-    ASSERT_EQ(spinodalDet(x, 1000, V), 0);
-    ASSERT_EQ(spinodalDet(x, 990, V), 0);
-    EXPECT_EQ(Globals::SpinDetSolution(x, 0, 1000, V), 1000);
-    EXPECT_EQ(Globals::SpinodalTemperature(x, 0, V, Globals::SpinodalWindowGuesses), 1000);
-    EXPECT_EQ(Globals::ZeroFunction(x, 0, V).T, 1000);
+    for (double V : {1e8, 1e10}) {
+        ASSERT_EQ(spinodalDet(x, 1000, V), 0);
+        ASSERT_EQ(spinodalDet(x, 990, V), 0);
+        const double expected = std::pow(rk.a * (2 * V + rk.b) * (V - rk.b) * (V - rk.b) /
+                                             (R * V * V * (V + rk.b) * (V + rk.b)), 2.0 / 3.0);
+        EXPECT_LT(relDiff(Globals::SpinDetSolution(x, 0, 1000, V), expected, 1.0), 1e-9) << V;
+        EXPECT_LT(relDiff(Globals::SpinDetSolution(x, 0, 250, V), expected, 1.0), 1e-9) << V;
+    }
+    // At 1e10 cm3/mol that root lies at 3.6 mK, below the 0.1 K that a spinodal temperature needs.
+    EXPECT_EQ(Globals::SpinodalTemperature(x, 0, 1e10, Globals::SpinodalWindowGuesses), 0);
+    EXPECT_EQ(Globals::ZeroFunction(x, 0, 1e10).T, 0);
 }
 
 TEST_F(SpinodalSearch, ZeroFunctionVanishesAtTheCriticalPointOfAPureFluid)
