@@ -100,6 +100,27 @@ private slots:
             QVERIFY2(unreadable(list(w, name)).isEmpty(), qPrintable(unreadable(list(w, name))));
     }
 
+    // The columns of every list fill its width: no strip of background with a grid line inside
+    // the right edge.
+    void columnsFillTheList()
+    {
+        const QList<QWidget*> windows = {BubbleDewPoint::instance(), LiquidVapourEq::instance(), ChemPotWindow::instance(),
+                                         FugacityWindow::instance(), Isochore::instance()};
+        int lists = 0;
+        for (QWidget* w : windows) {
+            activate(w);
+            for (ListBox* l : w->findChildren<ListBox*>()) {
+                int sum = 0;
+                for (int c = 0; c < l->columnCount(); ++c)
+                    sum += l->columnWidth(c);
+                QVERIFY2(sum == l->viewport()->width(),
+                         qPrintable(QStringLiteral("%1: columns %2 px in %3 px").arg(l->objectName()).arg(sum).arg(l->viewport()->width())));
+                ++lists;
+            }
+        }
+        QVERIFY(lists > 20);
+    }
+
     // The lists with a header row: the isochore table (12 px), the chemical potentials and the
     // fugacities.
     void listsWithHeadings()

@@ -184,6 +184,21 @@ TEST_F(CriticalSearch, RandomFluidsReportOnlyCriticalPoints)
     EXPECT_GT(found, 12);
 }
 
+// Any time limit is allowed: one beyond the clock's range (the largest of all) means none, and
+// the search gives what it gives without a limit.
+TEST_F(CriticalSearch, TimeLimitBeyondTheClocksRange)
+{
+    const MoleFractions x = fluid({{Species::CO2, 0.8}, {Species::CH4, 0.2}});
+    const Globals::PseudoCritical pc = Globals::PseudoCriticalConditions(x, 0);
+    const Critical::CriticalPoint limited = Critical::CriticalPointSearch(x, 0, pc.V, pc.V2);
+    const Critical::CriticalPoint unlimited =
+        Critical::CriticalPointSearch(x, 0, pc.V, pc.V2, std::chrono::milliseconds::max());
+    ASSERT_TRUE(unlimited.found);
+    EXPECT_EQ(unlimited.V, limited.V);
+    EXPECT_EQ(unlimited.T, limited.T);
+    EXPECT_FALSE(Critical::CriticalPointSearch(x, 0, pc.V, pc.V2, std::chrono::milliseconds::min()).found);
+}
+
 // The analysis table starts at the integer part of b + 4 only where that integer is exact in a
 // double; beyond, it has no rows.
 TEST_F(CriticalSearch, AnalysisTableOnlyForExactStartVolumes)

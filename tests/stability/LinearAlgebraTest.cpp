@@ -231,3 +231,43 @@ TEST_F(LinearAlgebra, CofactorsFromOneDecompositionAreFlushedAsTheMinors)
     EXPECT_EQ(C[3][3], 0);                       // 1e-15 x 3
     EXPECT_EQ(C[4][4], 0);                       // 1e-15 x 2
 }
+
+// Definiteness from the pivots of the unit-diagonal matrix: a positive definite matrix of very
+// unequal scales (as the spinodal matrix is, with V in cm3/mol and mole numbers), an indefinite
+// one whose determinant is positive (two negative eigenvalues: the determinant's sign alone would
+// call it stable), and one that is singular up to rounding (a rank-one matrix, as the repulsion
+// terms make the spinodal matrix next to the co-volume, plus a perturbation of 1e-17 relative).
+TEST_F(LinearAlgebra, DefinitenessFromScaledPivots)
+{
+    using Globals::stability::Definiteness;
+    struct Case {
+        const char* name;
+        Matrix M;
+        Definiteness expected;
+    };
+    const double big = 1e16;
+    const Case cases[] = {
+        {"unequal scales", {{4e-14, 1e-7, 0}, {1e-7, 3, 1}, {0, 1, 2}}, Definiteness::Positive},
+        {"two negative eigenvalues", {{1, 2, 0}, {2, 1, 0}, {0, 0, -1}}, Definiteness::NotPositive},
+        {"negative diagonal", {{2, 0}, {0, -1e-30}}, Definiteness::NotPositive},
+        {"rank one plus rounding", {{big, big}, {big, big * (1 + 2.2e-16)}}, Definiteness::Undecided},
+        {"not a number", {{1, 0}, {0, std::nan("")}}, Definiteness::Undecided},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Globals::stability::definiteness(c.M), c.expected) << c.name;
+    }
+    // The second case has a positive determinant all the same.
+    Matrix M = cases[1].M;
+    EXPECT_GT(Globals::Det_LU_Decomposition(M), 0);
+}
+
+// The scaled determinant keeps the sign of the determinant where the determinant routine rounds
+// it to 0, and equals it divided by the row maxima.
+TEST_F(LinearAlgebra, ScaledDeterminantIsNotFlushed)
+{
+    Matrix tiny{{1e-7, 2e-7}, {3e-7, -4e-7}};   // det = -1e-13
+    Matrix flushed = tiny;
+    EXPECT_EQ(Globals::Det_LU_Decomposition(flushed), 0);
+    EXPECT_NEAR(Globals::stability::scaledDeterminant(tiny), -1e-13 / (2e-7 * 4e-7), 1e-15);
+    EXPECT_EQ(Globals::stability::scaledDeterminant({}), 1);
+}

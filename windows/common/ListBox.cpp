@@ -3,6 +3,8 @@
 #include "windows/common/Controls.h"
 
 #include <QFontMetrics>
+
+#include <algorithm>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -106,9 +108,16 @@ void ListBox::resizeEvent(QResizeEvent* event)
     fitColumns();
 }
 
+// Columns in percent of the width, rounded down; the last takes what is left, so that the columns
+// fill the list and no strip of background with a grid line shows beside the last one.
 void ListBox::fitColumns()
 {
     const int width = viewport()->width();
-    for (int column = 0; column < m_percent.size(); ++column)
-        setColumnWidth(column, width * m_percent[column] / 100);
+    int used = 0;
+    for (int column = 0; column < m_percent.size(); ++column) {
+        const bool last = column + 1 == m_percent.size();
+        const int columnWidth = last ? std::max(width - used, 0) : width * m_percent[column] / 100;
+        setColumnWidth(column, columnWidth);
+        used += columnWidth;
+    }
 }
