@@ -98,6 +98,7 @@ inline long double spinodalDeterminant(const MoleFractions& x, double T, double 
 struct Criticality {
     double spinodal = 1;   // |smallest eigenvalue| / |largest| of the scaled Hessian
     double cubic = 1;      // |cubic form along u| / largest |cubic form along one variable|
+    double signedCubic = 1;   // the same with its sign, u turned so that its largest component is positive
 };
 
 // The two Heidemann-Khalil conditions at (T, V) for the composition x (mole numbers of one
@@ -135,7 +136,13 @@ inline Criticality heidemannKhalil(const MoleFractions& x, double T, double V, l
         return (4 * third(t / 2) - third(t)) / 3;
     };
     std::vector<long double> u(n);
-    for (std::size_t k = 0; k < n; ++k) u[k] = vectors[k][smallest];
+    std::size_t main = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        u[k] = vectors[k][smallest];
+        if (std::fabs(u[k]) > std::fabs(u[main])) main = k;
+    }
+    if (u[main] < 0)
+        for (long double& component : u) component = -component;
     long double reference = 0;
     for (std::size_t k = 0; k < n; ++k) {
         std::vector<long double> e(n, 0);
@@ -144,8 +151,46 @@ inline Criticality heidemannKhalil(const MoleFractions& x, double T, double V, l
     }
     Criticality c;
     c.spinodal = static_cast<double>(std::fabs(values[smallest]) / largest);
-    c.cubic = static_cast<double>(std::fabs(cubicForm(u)) / reference);
+    c.signedCubic = static_cast<double>(cubicForm(u) / reference);
+    c.cubic = std::fabs(c.signedCubic);
     return c;
+}
+
+// The spinodal temperature of the scaled Hessian at V nearest to T: the first sign change of its
+// determinant met stepping outward from T (steps that double from 1e-6 T up to 5 %), bisected; 0
+// when there is none.
+inline double nearestSpinodal(const MoleFractions& x, double T, double V, long double step = 1e-4L)
+{
+    const auto negative = [&](double t) { return spinodalDeterminant(x, t, V, step) < 0; };
+    const bool atT = negative(T);
+    for (double d = 1e-6; d < 0.05; d *= 2) {
+        for (const double end : {T * (1 - d), T * (1 + d)}) {
+            if (negative(end) == atT) continue;
+            double lo = T, hi = end;
+            for (int i = 0; i < 60; ++i) {
+                const double mid = 0.5 * (lo + hi);
+                (negative(mid) == atT ? lo : hi) = mid;
+            }
+            return 0.5 * (lo + hi);
+        }
+    }
+    return 0;
+}
+
+// Whether the cubic form along the spinodal changes sign between V (1 - eps) and V (1 + eps), at
+// the spinodal temperatures there nearest to T (the spinodal temperature at V): a zero of the
+// cubic form, that is a critical point, lies within eps of V. Where the cubic form is small along
+// a whole stretch of the spinodal, its size alone does not tell a critical point.
+inline bool cubicFormChangesSign(const MoleFractions& x, double T, double V, double eps, long double step = 1e-4L)
+{
+    double signs[2];
+    for (int side = 0; side < 2; ++side) {
+        const double v = V * (side == 0 ? 1 - eps : 1 + eps);
+        const double t = nearestSpinodal(x, T, v, step);
+        if (!(t > 0)) return false;
+        signs[side] = heidemannKhalil(x, t, v, step).signedCubic;
+    }
+    return (signs[0] < 0 && signs[1] > 0) || (signs[0] > 0 && signs[1] < 0);
 }
 
 } // namespace stability_test

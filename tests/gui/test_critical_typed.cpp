@@ -98,13 +98,20 @@ bool isIndependentSpinodal(const MoleFractions& x, double w, double T, double V,
 }
 
 // The independent verdict on a critical point shown at (T, V), with V read from its seven
-// digits: on the spinodal, the cubic form vanishing, the pressure positive.
+// digits: on the spinodal, the cubic form small and changing sign along the spinodal within 0.1 %
+// or 1 % of V (along some stretches of a spinodal the cubic form is small everywhere, so its size
+// alone tells no critical point), the pressure positive. The finite differences take steps of
+// 1e-3 beyond 30 co-volumes, where 1e-4 meets the rounding of long double.
 bool isIndependentCriticalPoint(const MoleFractions& x, double w, double T, double V, double P, QString& why)
 {
-    const stability_test::Criticality c = stability_test::heidemannKhalil(x, T, V);
-    why = QStringLiteral("T %1 V %2 P %3: spinodal %4 cubic %5")
-              .arg(T, 0, 'g', 10).arg(V, 0, 'g', 10).arg(P, 0, 'g', 7).arg(c.spinodal).arg(c.cubic);
-    return c.spinodal < 1e-5 && c.cubic < 1e-4 && P > 0 && nearPressure(x, w, P, T, V);
+    const long double step = V > 30 * Globals::bMixture(x, w) ? 1e-3L : 1e-4L;
+    const stability_test::Criticality c = stability_test::heidemannKhalil(x, T, V, step);
+    const bool zero = stability_test::cubicFormChangesSign(x, T, V, 1e-3, step)
+        || stability_test::cubicFormChangesSign(x, T, V, 1e-2, step);
+    why = QStringLiteral("T %1 V %2 P %3: spinodal %4 cubic %5, %6")
+              .arg(T, 0, 'g', 10).arg(V, 0, 'g', 10).arg(P, 0, 'g', 7).arg(c.spinodal).arg(c.cubic)
+              .arg(zero ? QStringLiteral("changes sign") : QStringLiteral("keeps its sign"));
+    return c.spinodal < 1e-5 && c.cubic < 1e-4 && zero && P > 0 && nearPressure(x, w, P, T, V);
 }
 
 // Whether the model clamps the NaCl-H2O self term of the attraction parameter to 0 at (w, T) (a
