@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -53,6 +54,85 @@ struct Shown {
     double P = 0, VX = 0, VY = 0;
     MoleFractions x{}, y{};
 };
+
+// The iteration as first described, pass by pass, from the start value u0 and the start
+// compositions x and y at the given temperature T: what it ends with and whether its last
+// pass left the compositions settled (no fraction moved by more than 1e-9).
+struct FirstLoop {
+    bool converged = false, settled = false;
+    double u = 0, VX = 0, VY = 0;
+    Globals::SpeciesArray phiX{}, phiY{};
+    MoleFractions x{}, y{};
+};
+
+FirstLoop firstLoop(double T, double u0, MoleFractions x, MoleFractions y, std::int64_t flag)
+{
+    FirstLoop r;
+    const double w = Globals::massNaCl;
+    Globals::Normaliser(x);
+    Globals::Normaliser(y);
+    double u = u0, u_prev = 0.9 * u0, f = 0.01, f_prev = -0.01, step = 0;
+    for (int c = 0; c <= 10000; ++c) {
+        step = Globals::HalfSecantStep(u, u_prev, f, f_prev, step);
+        u_prev = u;
+        f_prev = f;
+        u += step;
+        if (u <= 0)
+            u = (u - step) / 2;
+        CubicRoots rx = Globals::Volume(x, w, T, u);
+        r.VX = Globals::VolumeChoice(rx, 2);
+        Globals::Fugacities(x, w, T, u, r.VX);
+        r.phiX = Globals::Coefficient;
+        CubicRoots ry = Globals::Volume(y, w, T, u);
+        r.VY = Globals::VolumeChoice(ry, 0);
+        Globals::Fugacities(y, w, T, u, r.VY);
+        r.phiY = Globals::Coefficient;
+        const MoleFractions x0 = x, y0 = y;
+        for (std::size_t i = 0; i < Globals::SpeciesCount; ++i) {
+            const double K = r.phiY[i] <= 0 ? 1 : r.phiX[i] / r.phiY[i];
+            const double Kmod = (K - 1) * static_cast<double>(flag) + 1;
+            const double z = Globals::fraction[i];
+            x[i] = Kmod <= 0 ? z : z / Kmod;
+            y[i] = x[i] * K;
+        }
+        const double sumX = Globals::Normaliser(x);
+        f = sumX - Globals::Normaliser(y);
+        double drift = 0;
+        for (std::size_t i = 0; i < Globals::SpeciesCount; ++i)
+            drift = std::max({drift, std::fabs(x[i] - x0[i]), std::fabs(y[i] - y0[i])});
+        if (std::fabs(step) > 1e300)
+            break;
+        if (std::fabs(step / u) < 1e-12 || f == 0) {
+            r.converged = true;
+            r.settled = drift <= 1e-9;
+            break;
+        }
+    }
+    r.u = u;
+    r.x = x;
+    r.y = y;
+    return r;
+}
+
+// The texts of column 1 of a species list, in its row order.
+QStringList column(QWidget* w, const char* name)
+{
+    QStringList texts;
+    ListBox* l = list(w, name);
+    for (int r = 0; r < l->rowCount(); ++r)
+        texts << l->cell(r, 1);
+    return texts;
+}
+
+// The texts that a state's values would show in a species list, for the species present.
+QStringList texts(const Globals::SpeciesArray& values)
+{
+    QStringList result;
+    for (std::size_t i = 0; i < Globals::SpeciesCount; ++i)
+        if (Globals::fraction[i] > 0 || Globals::fraction[i] < 0)
+            result << numberText(values[i]);
+    return result;
+}
 
 } // namespace
 
@@ -190,6 +270,54 @@ private slots:
         const auto k = static_cast<std::size_t>(changing);
         QVERIFY2(std::fabs(s.x[k] - s.y[k]) > 1e-3, qPrintable(QStringLiteral("%1 %2").arg(s.x[k]).arg(s.y[k])));
         QVERIFY(distinctPhases(s.x, s.VX, s.y, s.VY));
+    }
+
+    void settledRunsKeepTheirDigits_data()
+    {
+        QTest::addColumn<TypedFractions>("fractions");
+        QTest::addColumn<double>("salinity");
+        QTest::addColumn<QString>("kelvin");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("water, 573.15 K") << TypedFractions{{Species::H2O, "1"}} << 0.0 << "573.15" << "Liquid1";
+        QTest::newRow("1 % CO2 in water, 573.15 K") << TypedFractions{{Species::H2O, "0.99"}, {Species::CO2, "0.01"}}
+                                                    << 0.0 << "573.15" << "Liquid1";
+        QTest::newRow("moist CO2, dew point, 473.15 K") << TypedFractions{{Species::H2O, "0.9"}, {Species::CO2, "0.1"}}
+                                                        << 0.0 << "473.15" << "Vapour1";
+        QTest::newRow("brine with CO2, 573.15 K") << TypedFractions{{Species::H2O, "0.99"}, {Species::CO2, "0.01"}}
+                                                  << 5.0 << "573.15" << "Liquid1";
+    }
+
+    // Where the iteration as first described already ends with settled compositions, the
+    // window shows exactly its digits: the value found, both molar volumes, compositions and
+    // fugacities (the brine's phases end as possibly trivial, which shows them all the same).
+    void settledRunsKeepTheirDigits()
+    {
+        QFETCH(TypedFractions, fractions);
+        QFETCH(double, salinity);
+        QFETCH(QString, kelvin);
+        QFETCH(QString, mode);
+        typedFluid(fractions, salinity);
+        click(radio(w, "Kelvin"));
+        type(field(w, "dataEntryTh"), kelvin);
+        click(radio(w, mode.toLatin1().constData()));
+        click(button(w, "FirstApproach"));
+        const FirstLoop first = firstLoop(Globals::TempKelvin, number(w, "dataEntry2"), Globals::xgas, Globals::ygas,
+                                          mode == "Vapour1" ? 1 : 0);
+        QVERIFY(first.converged && first.settled);
+        click(button(w, "calculate"));
+        QVERIFY2(text(w, "ResultText") != NoSolution, qPrintable(text(w, "ResultText")));
+        QCOMPARE(text(w, "Answer"), numberText(first.u));
+        QCOMPARE(list(w, "ListBoxVmX")->cell(0, 0), numberText(first.VX));
+        QCOMPARE(list(w, "ListBoxVmY")->cell(0, 0), numberText(first.VY));
+        QCOMPARE(column(w, "ListBoxPhaseX1"), texts(first.x));
+        QCOMPARE(column(w, "ListBoxPhaseY1"), texts(first.y));
+        Globals::SpeciesArray fX{}, fY{};
+        for (std::size_t i = 0; i < Globals::SpeciesCount; ++i) {
+            fX[i] = first.phiX[i] * first.x[i] * first.u;
+            fY[i] = first.phiY[i] * first.y[i] * first.u;
+        }
+        QCOMPARE(column(w, "ListBoxPhaseX2"), texts(fX));
+        QCOMPARE(column(w, "ListBoxPhaseY2"), texts(fY));
     }
 
     // Random fluids of one to five species, with and without salt, in both modes, the
