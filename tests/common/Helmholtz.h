@@ -32,9 +32,14 @@ class Helmholtz {
 public:
     using Point = std::array<long double, 16>;   // [0] = V, [1 + i] = n_i
 
-    Helmholtz(const MoleFractions& x, double T) : T_(T)
+    Helmholtz(const MoleFractions& x, double T) : Helmholtz(x, T, salinity<double>(x)) {}
+
+    // At a salinity w given beside x, as the windows pass the salinity of the bulk fluid with
+    // the composition of each phase: the parameters take their values at w, and the salinity
+    // still follows the mole numbers from there (w(n) = w + salinity(n) - salinity(x)), as the
+    // model's composition derivatives have it.
+    Helmholtz(const MoleFractions& x, double T, double w) : T_(T), wOffset_(w - salinity<double>(x))
     {
-        const double w = salinity<double>(x);
         Globals::aMixture(x, w, T);
         Globals::bMixture(x, w);
         for (int l = 0; l < 15; ++l) {
@@ -45,25 +50,29 @@ public:
 
     long double operator()(const Point& z) const
     {
+        const Mix m = mix(z);
         const long double V = z[0], RT = (long double)R * T_;
-        const long double E = std::exp(-0.00982646L * ((long double)T_ - 273.15L));
-        long double n[15], ntot = 0;
-        for (int i = 0; i < 15; ++i) ntot += (n[i] = z[1 + i]);
-        const long double w = salinity<long double>(n);
-        // The model clamps a negative solvent self term (cold, salty) to 0.
-        const long double aSalt = std::max((111.3057L + 50.70033L * E - 8.05658L * E * w) * 101325.0L, 0.0L);
-        const long double bSalt = 14.6L - 0.04420283L * w;
-        long double A = 0, B = 0, ideal = 0;
-        for (int l = 0; l < 15; ++l) {
-            B += n[l] * (l < 2 ? bSalt : (long double)bGas_[l]);
-            if (n[l] > 0) ideal += n[l] * std::log(n[l]);
-            for (int m = 0; m < 15; ++m) {
-                if (n[l] == 0 || n[m] == 0) continue;
-                A += n[l] * n[m] * (l < 2 && m < 2 ? aSalt : (long double)a_[l][m]);
-            }
-        }
-        return RT * ideal - ntot * RT * std::log(V - B) - A / (B * std::sqrt((long double)T_)) * std::log((V + B) / V);
+        return RT * m.ideal - m.ntot * RT * std::log(V - m.B) - m.A / (m.B * std::sqrt((long double)T_)) * std::log((V + m.B) / V);
     }
+
+    // F less its ideal mixing term RT sum n_i ln n_i: smooth in every n_i, also at traces.
+    long double residual(const Point& z) const
+    {
+        const Mix m = mix(z);
+        const long double V = z[0], RT = (long double)R * T_;
+        return -m.ntot * RT * std::log(V - m.B) - m.A / (m.B * std::sqrt((long double)T_)) * std::log((V + m.B) / V);
+    }
+
+    // Pressure -dF/dV (MPa), written out: n RT / (V - B) - A / (sqrt(T) V (V + B)).
+    long double pressure(const Point& z) const
+    {
+        const Mix m = mix(z);
+        const long double V = z[0];
+        return m.ntot * (long double)R * T_ / (V - m.B) - m.A / (std::sqrt((long double)T_) * V * (V + m.B));
+    }
+
+    // The co-volume B of the mole numbers of z.
+    long double coVolume(const Point& z) const { return mix(z).B; }
 
     static Point point(const MoleFractions& x, double V)
     {
@@ -83,6 +92,31 @@ public:
     }
 
 private:
+    struct Mix {
+        long double ntot = 0, A = 0, B = 0, ideal = 0;
+    };
+
+    Mix mix(const Point& z) const
+    {
+        const long double E = std::exp(-0.00982646L * ((long double)T_ - 273.15L));
+        long double n[15];
+        Mix m;
+        for (int i = 0; i < 15; ++i) m.ntot += (n[i] = z[1 + i]);
+        const long double w = salinity<long double>(n) + wOffset_;
+        // The model clamps a negative solvent self term (cold, salty) to 0.
+        const long double aSalt = std::max((111.3057L + 50.70033L * E - 8.05658L * E * w) * 101325.0L, 0.0L);
+        const long double bSalt = 14.6L - 0.04420283L * w;
+        for (int l = 0; l < 15; ++l) {
+            m.B += n[l] * (l < 2 ? bSalt : (long double)bGas_[l]);
+            if (n[l] > 0) m.ideal += n[l] * std::log(n[l]);
+            for (int m2 = 0; m2 < 15; ++m2) {
+                if (n[l] == 0 || n[m2] == 0) continue;
+                m.A += n[l] * n[m2] * (l < 2 && m2 < 2 ? aSalt : (long double)a_[l][m2]);
+            }
+        }
+        return m;
+    }
+
     long double difference(const Point& z, const std::vector<int>& vars, const Point& h) const
     {
         const int k = static_cast<int>(vars.size());
@@ -102,6 +136,7 @@ private:
     }
 
     double T_;
+    double wOffset_ = 0;
     double a_[15][15]{};
     double bGas_[15]{};
 };

@@ -43,7 +43,7 @@ Globals::SpeciesArray PhaseFugacities(const MoleFractions& x, const Globals::Spe
 
 double SecantAdvance(double& u, double& u_prev, double f, double& f_prev, double lastStep)
 {
-    const double step = Globals::HalfSecantStep(u, u_prev, f, f_prev, lastStep);
+    const double step = f == 0 ? 0 : Globals::HalfSecantStep(u, u_prev, f, f_prev, lastStep);
     u_prev = u;
     f_prev = f;
     u += step;
@@ -53,6 +53,33 @@ double SecantAdvance(double& u, double& u_prev, double f, double& f_prev, double
 }
 
 bool Settled(double step, double u, double f) { return std::fabs(step / u) < Tolerance || f == 0; }
+
+double LargestChange(const MoleFractions& x0, const MoleFractions& y0, const MoleFractions& x, const MoleFractions& y)
+{
+    double largest = 0;
+    for (std::size_t i = 0; i < Globals::SpeciesCount; ++i) {
+        for (const double change : {std::fabs(x[i] - x0[i]), std::fabs(y[i] - y0[i])}) {
+            if (std::isnan(change))
+                return NAN;
+            largest = std::max(largest, change);
+        }
+    }
+    return largest;
+}
+
+bool CompositionSettled(double drift, double tolerance) { return drift <= tolerance; }
+
+bool PhysicalPhase(const MoleFractions& x, double V)
+{
+    return FinitePositive(V) && V > Globals::bMixture(x, Globals::massNaCl) && FinitePositive(Globals::Density(x, V));
+}
+
+bool EquilibriumState(double f, double drift, double P, const MoleFractions& x, double VmX, const MoleFractions& y,
+                      double VmY)
+{
+    return std::fabs(f) <= ResidualTolerance && CompositionSettled(drift) && FinitePositive(P)
+        && PhysicalPhase(x, VmX) && PhysicalPhase(y, VmY);
+}
 
 bool FinitePositive(double v) { return std::isfinite(v) && v > 0; }
 

@@ -34,11 +34,34 @@ Globals::SpeciesArray PhaseFugacities(const MoleFractions& x, const Globals::Spe
 
 // One pass of the secant on a positive unknown u with residual f: the half secant step from
 // lastStep (Globals::HalfSecantStep), after which (u_prev, f_prev) hold the point left. A step
-// that would take u to 0 or below halves the old u instead. Returns the step.
+// that would take u to 0 or below halves the old u instead. A residual of 0 asks for no step
+// (the secant's limit; its formula would divide 0 by 0 when the last residual was 0 too).
+// Returns the step.
 double SecantAdvance(double& u, double& u_prev, double f, double& f_prev, double lastStep);
 
 // The secant has settled: its step is below 1e-12 of u, or the residual f is exactly 0.
 bool Settled(double step, double u, double f);
+
+// The largest change of a mole fraction of either phase in one composition update, from x0,
+// y0 to x, y (NaN if any change is NaN). Near a critical point the secant can settle while
+// the compositions still move: the coefficients of a pass then belong to other phases than
+// the fractions it leaves.
+double LargestChange(const MoleFractions& x0, const MoleFractions& y0, const MoleFractions& x, const MoleFractions& y);
+
+// The compositions no longer move: drift, the largest change of a mole fraction in the last
+// update, is within tolerance (false for NaN).
+bool CompositionSettled(double drift, double tolerance = ResidualTolerance);
+
+// A phase of the equation of state at salinity Globals::massNaCl: a molar volume V above the
+// co-volume of its composition x and a finite positive density. Below the co-volume the
+// cubic still has roots, but no fluid: the fugacity routine returns its guard values there.
+bool PhysicalPhase(const MoleFractions& x, double V);
+
+// One two-phase state, as both windows judge it: the sums of the two phases agree within
+// ResidualTolerance (equal fugacities), the compositions no longer move (CompositionSettled),
+// at a finite positive pressure P, between two physical phases, x at VmX and y at VmY.
+bool EquilibriumState(double f, double drift, double P, const MoleFractions& x, double VmX, const MoleFractions& y,
+                      double VmY);
 
 // A number that is neither infinite nor NaN, and above 0.
 bool FinitePositive(double v);

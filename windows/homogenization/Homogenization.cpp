@@ -9,9 +9,16 @@ namespace Homogenization {
 using PhaseEquilibrium::DivergedStep;
 using PhaseEquilibrium::FinitePositive;
 using PhaseEquilibrium::PhaseState;
-using PhaseEquilibrium::ResidualTolerance;
 
 namespace {
+
+// The passes go on until no mole fraction moves by more than this in a pass. A pass evaluates
+// the coefficients at the compositions it starts from and leaves the compositions it computes
+// from them, so what is shown is one state only as far as the two agree; near a critical point
+// the fugacities respond to the compositions many times over, and a drift of 1e-9 keeps them
+// equal well within 1e-6. Far below the judgement's tolerance, yet a thousand steps of the
+// normalisation's 1e-12 grid, which the compositions cannot resolve.
+constexpr double SettledDrift = 1e-9;
 
 // Splits the bulk fluid by the distribution coefficients K_i = y_i / x_i into phases x and y.
 // In Liquid mode the bulk is phase X (x = z, y_i = K_i z_i); in Vapour mode it is phase Y
@@ -35,12 +42,14 @@ void SplitBulk(const Globals::SpeciesArray& K, std::int64_t PhaseFlag, bool drop
     }
 }
 
-// A converged iteration is a solution only at a vanishing residual and a physical state.
+// A converged iteration is a solution only at a two-phase state: equal fugacities, settled
+// compositions, a positive value found and two phases above their co-volumes. At very low
+// pressures the smallest root of the cubic can fall below the co-volume, where the fugacity
+// routine answers with its guard values and the sums agree for no fluid.
 bool Sound(const Iteration& it)
 {
-    return std::fabs(it.f) <= ResidualTolerance && FinitePositive(it.u) && FinitePositive(it.VmX)
-        && FinitePositive(it.VmY) && FinitePositive(Globals::Density(Globals::xgas, it.VmX))
-        && FinitePositive(Globals::Density(Globals::ygas, it.VmY));
+    return FinitePositive(it.u)
+        && PhaseEquilibrium::EquilibriumState(it.f, it.drift, it.P, Globals::xgas, it.VmX, Globals::ygas, it.VmY);
 }
 
 } // namespace
@@ -93,10 +102,12 @@ Iteration Iterate(Given given, double u0, std::int64_t PhaseFlag)
         const double VmY = PhaseState(Globals::ygas, T, P, 0, it.phiY);
         const Globals::SpeciesArray K = PhaseEquilibrium::DistributionCoefficients(it.phiX, it.phiY);
         Globals::K_liq_vap = K;
+        const MoleFractions x = Globals::xgas, y = Globals::ygas;
         SplitBulk(K, PhaseFlag, false, Globals::xgas, Globals::ygas);
         // Liquid mode: 1 - sum K_i z_i (bubble point); Vapour mode: sum z_i / K_i - 1 (dew point).
         const double sumX = Globals::Normaliser(Globals::xgas);
         f = sumX - Globals::Normaliser(Globals::ygas);
+        it.drift = PhaseEquilibrium::LargestChange(x, y, Globals::xgas, Globals::ygas);
 
         it.u = u;
         it.T = T;
@@ -108,7 +119,10 @@ Iteration Iterate(Given given, double u0, std::int64_t PhaseFlag)
             it.outcome = Outcome::Diverged;
             break;
         }
-        if (PhaseEquilibrium::Settled(step, u, f)) {
+        // Near a critical point the step of u can fall below its tolerance while the incipient
+        // phase still moves: its coefficients then belong to another phase than the fractions
+        // of this pass. The passes go on until both have settled.
+        if (PhaseEquilibrium::Settled(step, u, f) && PhaseEquilibrium::CompositionSettled(it.drift, SettledDrift)) {
             it.outcome = Outcome::Converged;
             break;
         }

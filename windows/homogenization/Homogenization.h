@@ -43,6 +43,7 @@ struct Iteration {
     double u = 0;            // the value found: pressure (MPa) or temperature (K)
     double T = 0, P = 0;     // state of the last evaluation
     double f = 0;            // residual of the last pass: sum x - sum y
+    double drift = 0;        // largest change of a mole fraction in the last pass (NaN if one is NaN)
     double VmX = 0, VmY = 0; // molar volumes of phase X and phase Y, cm3/mol
     Globals::SpeciesArray phiX{}, phiY{};
 };
@@ -50,7 +51,9 @@ struct Iteration {
 // The iteration on the quantity sought from the start value u0. The given temperature or
 // pressure is read from Globals::TempKelvin / Globals::PresMPa (as the first approach left
 // them), the start compositions from Globals::xgas and Globals::ygas. Leaves the distribution
-// coefficients of the last pass in Globals::K_liq_vap.
+// coefficients of the last pass in Globals::K_liq_vap. It converges when the secant on u has
+// settled and the compositions no longer move; a run that does not get there within the pass
+// limit is exhausted.
 Iteration Iterate(Given given, double u0, std::int64_t PhaseFlag);
 
 enum class Verdict { Solution, NoSolution, PossibleTrivial };

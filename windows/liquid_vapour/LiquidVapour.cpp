@@ -8,9 +8,7 @@
 namespace LiquidVapour {
 
 using PhaseEquilibrium::DivergedStep;
-using PhaseEquilibrium::FinitePositive;
 using PhaseEquilibrium::PhaseState;
-using PhaseEquilibrium::ResidualTolerance;
 
 namespace {
 
@@ -49,26 +47,6 @@ double CompositionUpdate(const MoleFractions& z, const Globals::SpeciesArray& K,
     return f;
 }
 
-// The largest change of a mole fraction of either phase in one update (NaN if any is NaN).
-double LargestChange(const MoleFractions& x0, const MoleFractions& y0, const MoleFractions& x, const MoleFractions& y)
-{
-    double largest = 0;
-    for (std::size_t i = 0; i < Globals::SpeciesCount; ++i) {
-        for (const double change : {std::fabs(x[i] - x0[i]), std::fabs(y[i] - y0[i])}) {
-            if (std::isnan(change))
-                return NAN;
-            largest = std::max(largest, change);
-        }
-    }
-    return largest;
-}
-
-// A phase of the equation of state: a molar volume above its co-volume and a density.
-bool PhysicalPhase(const MoleFractions& x, double V)
-{
-    return FinitePositive(V) && V > Globals::bMixture(x, Globals::massNaCl) && FinitePositive(Globals::Density(x, V));
-}
-
 // A converged iteration has reached a two-phase state of the bulk fluid only at a vanishing
 // residual with compositions that no longer move, at a positive pressure, between two
 // physical phases, and where its volume fractions belong to its phases (the lever rule was
@@ -77,8 +55,8 @@ bool PhysicalPhase(const MoleFractions& x, double V)
 // 0 by a negative start; the volume fractions of such a stop belong to no state.
 bool Reached(const Iteration& it)
 {
-    return it.balanced && std::fabs(it.f) <= ResidualTolerance && it.drift <= ResidualTolerance
-        && FinitePositive(it.P) && std::isfinite(it.vf) && PhysicalPhase(it.x, it.VmX) && PhysicalPhase(it.y, it.VmY);
+    return it.balanced && std::isfinite(it.vf)
+        && PhaseEquilibrium::EquilibriumState(it.f, it.drift, it.P, it.x, it.VmX, it.y, it.VmY);
 }
 
 } // namespace
@@ -169,7 +147,7 @@ Iteration Iterate(double Vb, double T, double P0, double vf0)
         const MoleFractions x = it.x, y = it.y;
         f = CompositionUpdate(z, K, nv, it.x, it.y);
         it.f = f;
-        it.drift = LargestChange(x, y, it.x, it.y);
+        it.drift = PhaseEquilibrium::LargestChange(x, y, it.x, it.y);
 
         // Written so that a step that is not a number counts as a runaway too.
         if (!(std::fabs(step) <= DivergedStep)) {
