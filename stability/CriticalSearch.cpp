@@ -112,7 +112,7 @@ BranchValue onBranch(const MoleFractions& x, double w, std::size_t row, double T
 {
     BranchValue b;
     b.T = Globals::SpinDetSolution(x, w, T, V);
-    if (b.T >= 0.1)
+    if (b.T >= Globals::LowestSpinodalTemperature)
         b.D = Globals::stability::scaledDeterminant(Globals::CriticalMatrix(x, w, b.T, V, row));
     return b;
 }

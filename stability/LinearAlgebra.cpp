@@ -82,6 +82,14 @@ double decompose(Matrix& M, std::size_t m, std::vector<std::size_t>* perm)
     return d;
 }
 
+// The determinant of the leading m x m block (m > 0) as the product of its LU pivots, in place.
+double pivotProduct(Matrix& M, std::size_t m)
+{
+    double det = decompose(M, m, nullptr);
+    for (std::size_t k = 0; k < m; ++k) det = det * M[k][k];
+    return det;
+}
+
 // The flush of the determinant routine: magnitudes of 1e-12 and less read as exactly 0.
 double flushed(double v) { return std::fabs(v) <= 1e-12 ? 0 : v; }
 
@@ -94,9 +102,7 @@ double stability::scaledDeterminant(Matrix M)
     const std::vector<double> s = rowScales(M, m);
     for (std::size_t i = 0; i < m; ++i)
         for (std::size_t j = 0; j < m; ++j) M[i][j] = M[i][j] * s[i];
-    double det = decompose(M, m, nullptr);
-    for (std::size_t k = 0; k < m; ++k) det = det * M[k][k];
-    return det;
+    return pivotProduct(M, m);
 }
 
 stability::Definiteness stability::definiteness(const Matrix& M)
@@ -131,9 +137,7 @@ double Det_LU_Decomposition(Matrix& M)
 {
     const std::size_t m = order(M);
     if (m == 0) return 1;
-    double det = decompose(M, m, nullptr);
-    for (std::size_t k = 0; k < m; ++k) det = det * M[k][k];
-    return flushed(det);
+    return flushed(pivotProduct(M, m));
 }
 
 Matrix CofactorMatrix(const Matrix& M)

@@ -69,14 +69,24 @@ double rootInBracket(const F& f, double a, double fa, double b, double fb, int p
 double rootInFlushedRange(const MoleFractions& x, double w, double V, double T, int passes)
 {
     const auto g = [&](double t) { return unflushedDeterminant(x, w, t, V); };
+    // Both readings of one spinodal matrix at t: unflushed, and whether the routine reads 0.
+    struct Reading {
+        double g;
+        bool readsZero;
+    };
+    const auto read = [&](double t) {
+        Matrix M = SpinodalMatrix(x, w, t, V);
+        const double unflushed = stability::scaledDeterminant(M);
+        return Reading{unflushed, Det_LU_Decomposition(M) == 0};
+    };
     const double gT = g(T);
     if (!std::isfinite(gT)) return 0;
     for (double d = Resolution; d < 1e300; d *= 2) {
         const double lo = T / (1 + d), hi = T * (1 + d);
-        const double glo = g(lo), ghi = g(hi);
-        if (stability::oppositeSigns(glo, gT)) return d <= Resolution ? T : rootInBracket(g, lo, glo, T, gT, passes);
-        if (stability::oppositeSigns(ghi, gT)) return d <= Resolution ? T : rootInBracket(g, T, gT, hi, ghi, passes);
-        if (spinodalDeterminant(x, w, lo, V) != 0 && spinodalDeterminant(x, w, hi, V) != 0) return d <= Resolution ? T : 0;
+        const Reading below = read(lo), above = read(hi);
+        if (stability::oppositeSigns(below.g, gT)) return d <= Resolution ? T : rootInBracket(g, lo, below.g, T, gT, passes);
+        if (stability::oppositeSigns(above.g, gT)) return d <= Resolution ? T : rootInBracket(g, T, gT, hi, above.g, passes);
+        if (!below.readsZero && !above.readsZero) return d <= Resolution ? T : 0;
     }
     return 0;
 }
@@ -143,7 +153,7 @@ double SpinodalTemperature(const MoleFractions& x, double w, double V, const std
 {
     for (const double g : guesses) {
         const double T = SpinDetSolution(x, w, g, V);
-        if (T >= 0.1) return T;
+        if (T >= LowestSpinodalTemperature) return T;
     }
     return 0;
 }

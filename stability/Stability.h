@@ -100,8 +100,11 @@ double SpinDetSolution(const MoleFractions& x, double w, double T0, double V);
 inline constexpr std::array<double, 3> SpinodalWindowGuesses{1000, 500, 250};
 inline constexpr std::array<double, 3> CriticalPointGuesses{1000, 600, 300};
 
+// The lowest spinodal temperature accepted (K): a search that ends below it found none.
+inline constexpr double LowestSpinodalTemperature = 0.1;
+
 // Spinodal temperature (K) at V from the guesses in turn: the first SpinDetSolution result
-// of 0.1 K or more; 0 when every guess gives less.
+// of LowestSpinodalTemperature or more; 0 when every guess gives less.
 double SpinodalTemperature(const MoleFractions& x, double w, double V, const std::array<double, 3>& guesses);
 
 // Result of the critical-point function at one molar volume.

@@ -8,61 +8,34 @@
 #include "test_critical_support.h"
 
 #include "tests/common/HeidemannKhalil.h"
+#include "tests/common/TestFluids.h"
 #include "windows/critical/CriticalPointWindow.h"
 #include "windows/critical/SpinodalWindow.h"
 
 #include <random>
 
 using namespace CriticalTest;
+using stability_test::Fluid;
+using stability_test::randomFluid;
+using stability_test::withSalt;
 
 namespace {
 
 const QString NoSolution = QStringLiteral("no solution");
 const QString NoSpinodal = QStringLiteral("no soluton");
 
-// A salt-free composition with the salt of a solution of salinity w folded in, as the
-// composition window forms the bulk composition: m = M_H2O x_H2O w/((100 - w) M_NaCl) mol of
-// NaCl per mole of salt-free fluid.
-MoleFractions withSalt(const MoleFractions& saltFree, double w)
-{
-    const double m = stability_test::M_H2O * saltFree[1] * w / (100 - w) / stability_test::M_NaCl;
-    MoleFractions x{};
-    x[0] = m / (1 + m);
-    for (std::size_t i = 1; i < 15; ++i)
-        x[i] = saltFree[i] / (1 + m);
-    return x;
-}
-
-// A random fluid of two to six molecular species, with salt in every third one that has water.
-struct Fluid {
-    MoleFractions x;
-    double w;
-};
-
-Fluid randomFluid(std::mt19937& random, int n)
-{
-    std::uniform_real_distribution<double> u(0, 1);
-    MoleFractions saltFree{};
-    const int species = 2 + n % 5;
-    for (int k = 0; k < species; ++k)
-        saltFree[1 + static_cast<std::size_t>(u(random) * 14) % 14] += 0.05 + u(random);
-    double sum = 0;
-    for (double v : saltFree)
-        sum += v;
-    for (double& v : saltFree)
-        v /= sum;
-    const double w = saltFree[1] > 0 && n % 3 == 0 ? 25 * u(random) : 0;
-    return {withSalt(saltFree, w), w};
-}
-
 // The relative step of the finite differences at V: 1e-4, but 1e-3 far out in the gas, where F
-// is so large against its second differences that 1e-4 meets the rounding of long double.
+// is so large against its second differences that 1e-4 meets the rounding of long double, and
+// less next to the co-volume b, where the repulsion changes over the distance V - b (3e-3 of it).
 long double differenceStep(const MoleFractions& x, double w, double V)
 {
-    return V > 1000 * Globals::bMixture(x, w) ? 1e-3L : 1e-4L;
+    const double b = Globals::bMixture(x, w);
+    return V > 1000 * b ? 1e-3L : std::min(1e-4L, 3e-3L * (V - b) / V);
 }
 
-// Whether the independent Hessian at (T, V) is positive definite: +1, or clearly not: -1.
+// Whether the independent Hessian at (T, V) is positive definite: +1, or clearly not: -1 (its
+// eigenvalues are resolved to about 1e-12 of the largest; next to the co-volume the smallest is
+// a few 1e-10 of it 1e-4 away from the spinodal).
 int stability(const MoleFractions& x, double w, double T, double V)
 {
     const stability_test::ScaledHessian h =
@@ -75,12 +48,13 @@ int stability(const MoleFractions& x, double w, double T, double V)
         largest = std::max(largest, std::fabs(v));
         smallest = std::min(smallest, v);
     }
-    return smallest > 1e-9L * largest ? 1 : smallest < -1e-9L * largest ? -1 : 0;
+    return smallest > 1e-11L * largest ? 1 : smallest < -1e-11L * largest ? -1 : 0;
 }
 
 // The independent verdict on a spinodal temperature T shown for V: the fluid is stable just
 // above T and not just below, and the determinant of the independent Hessian changes sign within
-// 1e-6 of T (its finite differences resolve the root to about 1e-7).
+// 1e-6 of T (its finite differences resolve the root to about 1e-7), or 1e-5 within a tenth of
+// the co-volume (where they resolve it to about 1e-6).
 bool isIndependentSpinodal(const MoleFractions& x, double w, double T, double V, QString& why)
 {
     if (stability(x, w, T * (1 + 1e-4), V) != 1 || stability(x, w, T * (1 - 1e-4), V) != -1) {
@@ -90,7 +64,7 @@ bool isIndependentSpinodal(const MoleFractions& x, double w, double T, double V,
     const long double step = differenceStep(x, w, V);
     const auto det = [&](double t) { return static_cast<double>(stability_test::spinodalDeterminant(x, t, V, step)); };
     const double root = bisect(det, T * (1 - 1e-4), T * (1 + 1e-4));
-    if (!near(T, root, 1e-6)) {
+    if (!near(T, root, V < 1.1 * Globals::bMixture(x, w) ? 1e-5 : 1e-6)) {
         why = QStringLiteral("the independent root is %1").arg(root, 0, 'g', 12);
         return false;
     }
@@ -201,7 +175,7 @@ private slots:
         auto* window = open<CriticalPointWindow>();
         int shown = 0, tried = 0;
         for (int n = 0; n < 40; ++n) {
-            const Fluid f = randomFluid(random, n);
+            const Fluid f = randomFluid(random, n, 25);
             const double b = Globals::bMixture(f.x, f.w);
             const Globals::PseudoCritical pc = Globals::PseudoCriticalConditions(f.x, f.w);
             const double grid = std::floor(b + 4);
@@ -310,7 +284,7 @@ private slots:
         auto* window = open<SpinodalWindow>();
         int shown = 0, tried = 0;
         for (int n = 0; n < 60; ++n) {
-            const Fluid f = randomFluid(random, n);
+            const Fluid f = randomFluid(random, n, 25);
             const double b = Globals::bMixture(f.x, f.w);
             Gui::setFluid(f.x, f.w);
             for (const double V : {b * (1.01 + 2 * u(random)), b * (3 + 27 * u(random)), std::pow(10, 3 + 4 * u(random))}) {

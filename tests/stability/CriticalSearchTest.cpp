@@ -7,6 +7,7 @@
 #include "StabilityTestSupport.h"
 #include "stability/CriticalSearch.h"
 #include "tests/common/HeidemannKhalil.h"
+#include "tests/common/TestFluids.h"
 
 using namespace stability_test;
 using Globals::MoleFractions;
@@ -14,14 +15,12 @@ using Globals::MoleFractions;
 namespace {
 
 // The fourteen gases and water in equal salt-free fractions, with the salt of a solution of
-// salinity w folded in: m = M_H2O x_H2O w/(100 - w)/M_NaCl mol of NaCl per mol of fluid.
+// salinity w folded in.
 MoleFractions fifteenSpecies(double w)
 {
-    const double m = M_H2O * (1.0 / 14) * w / (100 - w) / M_NaCl;
-    MoleFractions x{};
-    x[0] = m / (1 + m);
-    for (std::size_t i = 1; i < 15; ++i) x[i] = (1.0 / 14) / (1 + m);
-    return x;
+    MoleFractions saltFree{};
+    for (std::size_t i = 1; i < 15; ++i) saltFree[i] = 1.0 / 14;
+    return withSalt(saltFree, w);
 }
 
 // The search from the first guesses of the critical-point window: the pseudo-critical molar
@@ -158,23 +157,9 @@ TEST_F(CriticalSearch, PlainSecantDigitsWhereItsZeroIsCritical)
 TEST_F(CriticalSearch, RandomFluidsReportOnlyCriticalPoints)
 {
     std::mt19937 random(20261213);
-    std::uniform_real_distribution<double> u(0, 1);
     int found = 0;
     for (int n = 0; n < 24; ++n) {
-        MoleFractions saltFree{};
-        double sum = 0;
-        const int species = 2 + n % 5;
-        for (int k = 0; k < species; ++k) {
-            const std::size_t i = 1 + static_cast<std::size_t>(u(random) * 14) % 14;
-            saltFree[i] += 0.05 + u(random);
-        }
-        for (double v : saltFree) sum += v;
-        for (double& v : saltFree) v /= sum;
-        const double w = saltFree[1] > 0 && n % 3 == 0 ? 20 * u(random) : 0;
-        const double m = M_H2O * saltFree[1] * w / (100 - w) / M_NaCl;
-        MoleFractions x{};
-        x[0] = m / (1 + m);
-        for (std::size_t i = 1; i < 15; ++i) x[i] = saltFree[i] / (1 + m);
+        const MoleFractions x = randomFluid(random, n, 20).x;
         if (Critical::IsPureFluid(x)) continue;
         const Critical::CriticalPoint p = searchFromWindowGuesses(x);
         if (!p.found) continue;

@@ -5,6 +5,7 @@
 
 #include "StabilityTestSupport.h"
 #include "tests/common/HeidemannKhalil.h"
+#include "tests/common/TestFluids.h"
 
 using namespace stability_test;
 using Globals::Matrix;
@@ -321,10 +322,9 @@ TEST_F(SpinodalSearch, SearchEndsAtDoubleResolution)
 TEST_F(SpinodalSearch, StalledSecantEndsInsideItsSignChange)
 {
     const double w = 99;
-    const double m = M_H2O * (1.0 / 14) * w / (100 - w) / M_NaCl;
-    MoleFractions x{};
-    x[0] = m / (1 + m);
-    for (std::size_t i = 1; i < 15; ++i) x[i] = (1.0 / 14) / (1 + m);
+    MoleFractions saltFree{};
+    for (std::size_t i = 1; i < 15; ++i) saltFree[i] = 1.0 / 14;
+    const MoleFractions x = withSalt(saltFree, w);
     for (double V : {88.0, 424.0}) {
         const double expected = independentSpinodal(x, V, 650, 700);
         const double T = Globals::SpinodalTemperature(x, w, V, Globals::CriticalPointGuesses);

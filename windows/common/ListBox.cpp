@@ -3,11 +3,11 @@
 #include "windows/common/Controls.h"
 
 #include <QFontMetrics>
-
-#include <algorithm>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace {
 

@@ -59,8 +59,8 @@ SpinodalWindow::SpinodalWindow()
 }
 
 // The spinodal temperature becomes the current temperature of the program (0 when there is
-// none). A molar volume at or below the co-volume has none (the search says so), nor has a
-// molar volume where the search stopped on a determinant too small to tell a zero.
+// none). A molar volume at or below the co-volume has none (the search says so); a temperature
+// the search found is one only where the fluid is stable just above it and not just below.
 void SpinodalWindow::calculate_Action()
 {
     const BusyCursor busy;

@@ -227,9 +227,9 @@ void BubbleDewPoint::HomogenizationReset(bool withModes)
         CanvasLiquid->hide();
         CanvasVapour->hide();
     }
-    for (ListBox* list : {ListBoxVmX, ListBoxDX, ListBoxPhaseX, ListBoxPhaseX1, ListBoxPhaseX2, ListBoxVmY, ListBoxDY,
-                          ListBoxPhaseY, ListBoxPhaseY1, ListBoxPhaseY2})
-        list->removeAllRows();
+    ListBoxPhaseX->removeAllRows();
+    ListBoxPhaseY->removeAllRows();
+    EmptyResultLists();
 }
 
 void BubbleDewPoint::EmptyResultLists()
